@@ -1,0 +1,10 @@
+// The end of the process after a failure that the program does not handle.
+#pragma once
+
+#include <string_view>
+
+constexpr int kFailureExitCode = -1;
+
+// Writes `message` to standard error (UTF-8, no line end) and ends the process with exit code -1;
+// the at-exit routines still run.
+[[noreturn]] void Fail(std::u16string_view message);

@@ -1,0 +1,37 @@
+#include "text_decode.h"
+
+#include "utf.h"
+
+namespace {
+
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2 + 1);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    text += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  }
+  if (bytes.size() % 2 != 0) text += u'\uFFFD';
+  return text;
+}
+
+bool IsTextUtf8(std::string_view bytes) {
+  if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) >= 0x80) return false;
+  while (!bytes.empty()) {
+    const Utf8Char c = DecodeUtf8Char(bytes);
+    if (c.length == 0 || c.code == 0xFFFE || c.code == 0xFFFF) return false;
+    bytes.remove_prefix(c.length);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::u16string DecodeText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return Utf8ToUtf16(bytes.substr(3));
+  if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
+  if (IsTextUtf8(bytes)) return Utf8ToUtf16(bytes.substr(0, bytes.find('\0')));
+  return BytesToText(bytes);
+}

@@ -1,0 +1,30 @@
+// Conversions between the program's 16-bit text and byte strings: UTF-8 for the console, file
+// names and the libraries; one byte per character where the program's files and the folder
+// chooser ask for 8-bit text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// One well-formed UTF-8 sequence at the start of `bytes`: shortest form, no surrogate code point,
+// nothing above U+10FFFF. `length` is 0 when the bytes start no such sequence.
+struct Utf8Char {
+  char32_t code;
+  size_t length;
+};
+Utf8Char DecodeUtf8Char(std::string_view bytes);
+
+// Each byte that starts no well-formed sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view bytes);
+
+// A surrogate without its partner becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+void AppendUtf16(std::u16string &text, char32_t code);
+
+// Every byte is the character of the same code (Latin-1).
+std::u16string BytesToText(std::string_view bytes);
+
+// Every character becomes one byte, the low 8 bits of its code.
+std::string TextToBytes(std::u16string_view text);

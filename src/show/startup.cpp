@@ -1,0 +1,51 @@
+#include "startup.h"
+
+#include "base/clock.h"
+#include "base/builtin_files.h"
+#include "base/console.h"
+#include "base/process.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "dialog/settings_dialog.h"
+#include "settings/settings.h"
+#include "show/shader_dir.h"
+#include "show/show.h"
+
+Mode SelectMode(const std::vector<std::u16string> &arguments) {
+  if (arguments.size() <= 1) return Mode::SettingsWindow;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::u16string test = LowerCase(Trim(arguments[i]));
+    if (Contains(test, u"/c")) return Mode::SettingsWindow;
+    if (test != u"/s") return Mode::End;
+  }
+  return Mode::Show;
+}
+
+void ExitHook() {
+  // The process is already ending: a refused line must not start a second end.
+  TryConsoleLine(u"Here!");
+}
+
+int Main() {
+  RegisterBuiltinFile(kSettingsFileName, defaultSettingsText);
+  tSettings::fps = 0;
+  tSettings::Runtime = 0;
+  tSettings::ResDiv = 0;
+  tSettings::path.clear();
+  SeedRandom(MillisecondClock());
+  shaderDir = ProgramFolder() + u"/shader/";
+  AtExit(ExitHook);
+  LoadSettings();
+
+  switch (SelectMode(Arguments())) {
+    case Mode::SettingsWindow:
+      ShowSettingsDialog();
+      EndProcess(0);
+    case Mode::End:
+      EndProcess(0);
+    case Mode::Show:
+      break;
+  }
+  RunShow();
+  return 0;
+}
