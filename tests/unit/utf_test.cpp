@@ -1,0 +1,32 @@
+#include "base/utf.h"
+
+#include <gtest/gtest.h>
+
+TEST(Utf8ToUtf16, DecodesAndReplacesIllFormedBytes) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"caf\xC3\xA9", u"caf\u00E9"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong "/"
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // surrogate code point
+      {"\xE2\x82x", u"\uFFFD\uFFFDx"},            // cut short
+      {"\xF4\x90\x80\x80", std::u16string(4, u'\uFFFD')},  // above U+10FFFF
+      {"\xEF\xBF\xBF", u"\uFFFF"},
+  };
+  for (const auto &[bytes, text] : cases) EXPECT_EQ(Utf8ToUtf16(bytes), text) << bytes;
+}
+
+TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates) {
+  EXPECT_EQ(Utf16ToUtf8(u"\u00E9\u20AC\U0001F600"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(u"\xD800" u"a")), "\xEF\xBF\xBD" "a");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, u'\xDC00')), "\xEF\xBF\xBD");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(u"a\0b", 3)), std::string("a\0b", 3));
+}
+
+TEST(ByteText, OneCharacterPerByte) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::u16string text = BytesToText(all);
+  EXPECT_EQ(text[0xE9], u'\u00E9');
+  EXPECT_EQ(TextToBytes(text), all);
+  EXPECT_EQ(TextToBytes(u"\u00E9\u0141\uFFFF"), "\xE9\x41\xFF");  // the low 8 bits
+}
