@@ -1,0 +1,36 @@
+// The start-up and the dispatch, seen from outside: runs that open no window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "expected_output.h"
+#include "program_folder.h"
+
+using support::ProgramFolder;
+
+TEST(Startup, ArgumentsThatAreNoSwitchEndAtOnceAfterLoading) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"/p", "1234"}, {""}, {"   "}, {"\t"}, {"/s", "/x"}, {"/S", "/p:1"},
+  };
+  for (const std::vector<std::string> &args : cases) {
+    ProgramFolder folder;
+    const support::Result result = folder.Run(args);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(args);
+    EXPECT_EQ(result.out, kDefaultOutput) << testing::PrintToString(args);
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(folder.Exists("lumorasettings.dat"));  // loading never creates the file
+  }
+}
+
+TEST(Startup, FindsItsProgramFolderFromItsOwnFile) {
+  // A folder name with a blank and characters beyond ASCII; started from elsewhere.
+  ProgramFolder root;
+  const std::filesystem::path home = root / "dé ü";
+  std::filesystem::create_directory(home);
+  std::filesystem::copy_file(root.program(), home / "lumora2");
+  root.Write("dé ü/lumorasettings.dat", "30\n5\n2");
+  const support::Result result =
+      support::RunToEnd({(home / "lumora2").string(), "/p"}, {.cwd = "/"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "Load..\r\n30\n5\n2\r\nHere!\r\n");
+}
