@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test, then fuzzes the text rules for a
+# bounded number of inputs (FUZZ_RUNS, 200000 by default). Fails on the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+ctest --test-dir build -j"$(nproc)" --output-on-failure --no-tests=error
+
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz -j"$(nproc)"
+build-fuzz/fuzz_text -runs="${FUZZ_RUNS:-200000}" -seed=1 -max_len=4096
