@@ -19,8 +19,7 @@ int32_t ParseInt(std::u16string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
   uint32_t base = 10;
-  if (i < text.size() && text[i] == u'$') base = 16, ++i;
-  else if (i < text.size() && text[i] == u'%') base = 2, ++i;
+  if (i < text.size() && (text[i] == u'$' || text[i] == u'%')) base = text[i++] == u'$' ? 16 : 2;
   uint32_t value = 0;
   for (int digit; i < text.size() && (digit = DigitValue(text[i], base)) >= 0; ++i)
     value = value * base + static_cast<uint32_t>(digit);

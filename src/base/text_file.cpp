@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "failure.h"
 #include "text_decode.h"
 #include "utf.h"
@@ -46,8 +48,6 @@ void WriteTextFile(std::u16string_view path, std::u16string_view text) {
     if (count <= 0) Fail(u"Error writing to stream");
     rest.remove_prefix(static_cast<size_t>(count));
   }
-  // A failed close can mean the bytes never reached the file.
-  const int fd = file.fd;
-  file.fd = -1;
-  if (close(fd) != 0) Fail(u"Error writing to stream");
+  // A failed close can mean that the bytes never reached the file.
+  if (close(std::exchange(file.fd, -1)) != 0) Fail(u"Error writing to stream");
 }
