@@ -6,21 +6,10 @@
 
 #include <utility>
 
+#include "descriptor.h"
 #include "failure.h"
 #include "text_decode.h"
 #include "utf.h"
-
-namespace {
-
-// Closes the descriptor however the function that opened it ends.
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) close(fd);
-  }
-};
-
-}  // namespace
 
 std::u16string ReadTextFile(std::u16string_view path) {
   FileDescriptor file{open(Utf16ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC)};
@@ -40,14 +29,7 @@ std::u16string ReadTextFile(std::u16string_view path) {
 void WriteTextFile(std::u16string_view path, std::u16string_view text) {
   FileDescriptor file{open(Utf16ToUtf8(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
   if (file.fd < 0) Fail(u"Error writing to stream");
-  const std::string bytes = TextToBytes(text);
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    const ssize_t count = write(file.fd, rest.data(), rest.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) Fail(u"Error writing to stream");
-    rest.remove_prefix(static_cast<size_t>(count));
-  }
+  if (!WriteAll(file.fd, TextToBytes(text))) Fail(u"Error writing to stream");
   // A failed close can mean that the bytes never reached the file.
   if (close(std::exchange(file.fd, -1)) != 0) Fail(u"Error writing to stream");
 }

@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "base/clock.h"
 #include "base/builtin_files.h"
+#include "base/clock.h"
 #include "base/console.h"
 #include "base/process.h"
 #include "base/random.h"
