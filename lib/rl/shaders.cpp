@@ -163,7 +163,10 @@ void ShadersClose() {
 
 using namespace rl;
 
-Shader GetShaderDefault(void) { return {defaultShader, locations.at(defaultShader).data()}; }
+Shader GetShaderDefault(void) {
+  const auto found = locations.find(defaultShader);
+  return {defaultShader, found == locations.end() ? nullptr : found->second.data()};
+}
 
 Shader LoadShader(const char *vsFileName, const char *fsFileName) {
   if (!vsFileName && !fsFileName) return GetShaderDefault();
