@@ -76,8 +76,9 @@ void PacedLoop(Show &show, int fps, double seconds) {
   const double median = Percentile(periods, 0.5), p95 = Percentile(periods, 0.95);
   if (fps > 0) {
     const double target = 1000.0 / fps;
-    std::printf("%2d fps (%.3f ms): period median %.3f ms (%+.3f), p95 %.3f ms (%+.3f); CPU %.3f s per wall second\n",
-                fps, target, median, median - target, p95, p95 - target, cpu);
+    std::printf(
+        "%2d fps (%.3f ms): period median %.3f ms (%+.3f), p95 %.3f ms (%+.3f); CPU %.3f s per wall second\n",
+        fps, target, median, median - target, p95, p95 - target, cpu);
   } else {
     std::printf("unpaced: frame median %.3f ms, p95 %.3f ms; CPU %.3f s per wall second\n", median, p95, cpu);
   }
@@ -96,7 +97,8 @@ void WaitAlone(bool layersWait, double seconds) {
     if (layersWait) {
       rl::WaitUntil(deadline);
     } else {
-      const timespec t = {static_cast<time_t>(deadline / 1'000'000'000), static_cast<long>(deadline % 1'000'000'000)};
+      const timespec t = {static_cast<time_t>(deadline / 1'000'000'000),
+                          static_cast<long>(deadline % 1'000'000'000)};
       clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
     }
     late.push_back(static_cast<double>(rl::NowNs() - deadline) / 1e3);
@@ -124,7 +126,8 @@ int main() {
     InitWindow(1920, 1080, "rl pacing bench");
     Show show{LoadRenderTexture(480, 270), LoadShader(nullptr, shaderPath), 0};
     show.timeLocation = GetShaderLocation(show.shader, "iTime");
-    std::printf("\nflags 0x%X%s\n", flags, (flags & FLAG_MSAA_4X_HINT) ? " (the show's, with 4x MSAA)" : " (no MSAA)");
+    std::printf("\nflags 0x%X%s\n", flags,
+                (flags & FLAG_MSAA_4X_HINT) ? " (the show's, with 4x MSAA)" : " (no MSAA)");
     PacedLoop(show, 0, 0);
     for (int fps : {15, 30, 60}) PacedLoop(show, fps, 5);
     UnloadShader(show.shader);

@@ -38,10 +38,13 @@ void SetTarget(unsigned int target, int width, int height) {
   framebuffer = target;
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
-  projection = {2.0f / static_cast<float>(width), 0, 0, 0,
-                0, -2.0f / static_cast<float>(height), 0, 0,
-                0, 0, -1, 0,
-                -1, 1, 0, 1};
+  projection = {};  // column-major
+  projection[0] = 2.0f / static_cast<float>(width);
+  projection[5] = -2.0f / static_cast<float>(height);
+  projection[10] = -1;
+  projection[12] = -1;
+  projection[13] = 1;
+  projection[15] = 1;
 }
 
 }  // namespace
@@ -59,8 +62,8 @@ void BatchInit(int width, int height) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glGenBuffers(1, &indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
   // Every shader links with these attribute locations, so one layout serves them all.
   glEnableVertexAttribArray(LOC_VERTEX_POSITION);
   glVertexAttribPointer(LOC_VERTEX_POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -147,8 +150,8 @@ unsigned int BatchShader() { return shader.id; }
 void BatchQuad(const Quad &quad, Color color) {
   if (vertices.size() == 4 * kMaxQuads) BatchFlush();
   for (int i = 0; i < 4; ++i)
-    vertices.push_back({quad.position[i].x, quad.position[i].y, quad.texcoord[i].x, quad.texcoord[i].y, color.r,
-                        color.g, color.b, color.a});
+    vertices.push_back({quad.position[i].x, quad.position[i].y, quad.texcoord[i].x, quad.texcoord[i].y,
+                        color.r, color.g, color.b, color.a});
 }
 
 }  // namespace rl

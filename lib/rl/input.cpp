@@ -24,9 +24,9 @@ std::vector<int> typed;  // the characters of the last poll
 size_t nextTyped = 0;
 int exitKey = KEY_ESCAPE;
 
-Vector2 mouse;                 // the stored position, window pixels
-double lastRealX, lastRealY;   // the last real pointer position known, screen pixels
-int windowX, windowY;          // the window's position as far as the event stream has reported it
+Vector2 mouse;                // the stored position, window pixels
+double lastRealX, lastRealY;  // the last real pointer position known, screen pixels
+int windowX, windowY;         // the window's position as far as the event stream has reported it
 
 bool InRange(int code, int count) { return code >= 0 && code < count; }
 

@@ -26,7 +26,8 @@ Quad TexturedQuad(int textureWidth, int textureHeight, Rectangle source, Rectang
                               {dest.width - origin.x, -origin.y}};
   Quad quad{{}, {{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
   for (int i = 0; i < 4; ++i)
-    quad.position[i] = {dest.x + corners[i].x * c - corners[i].y * s, dest.y + corners[i].x * s + corners[i].y * c};
+    quad.position[i] = {dest.x + corners[i].x * c - corners[i].y * s,
+                        dest.y + corners[i].x * s + corners[i].y * c};
   return quad;
 }
 

@@ -38,9 +38,7 @@ Texture2D LoadTextureFromImage(Image image) {
       swizzle[0] = swizzle[1] = swizzle[2] = GL_RED;
       swizzle[3] = GL_GREEN;
       break;
-    default:
-      TraceLog(LOG_WARNING, "TEXTURE: pixel format %i is not supported", image.format);
-      return {};
+    default: TraceLog(LOG_WARNING, "TEXTURE: pixel format %i is not supported", image.format); return {};
   }
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -83,8 +81,8 @@ RenderTexture2D LoadRenderTexture(int width, int height) {
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
   if (status != GL_FRAMEBUFFER_COMPLETE)
-    TraceLog(LOG_WARNING, "FBO: [ID %u] %i x %i render texture is incomplete (0x%x)", target.id, width, height,
-             status);
+    TraceLog(LOG_WARNING, "FBO: [ID %u] %i x %i render texture is incomplete (0x%x)", target.id, width,
+             height, status);
   else
     TraceLog(LOG_INFO, "FBO: [ID %u] %i x %i render texture loaded", target.id, width, height);
   return target;

@@ -30,7 +30,8 @@ int64_t NowNs() {
 void WaitUntil(int64_t deadlineNs) {
   const int64_t wakeNs = deadlineNs - kSpinNs;
   if (NowNs() < wakeNs) {
-    const timespec wake = {static_cast<time_t>(wakeNs / 1'000'000'000), static_cast<long>(wakeNs % 1'000'000'000)};
+    const timespec wake = {static_cast<time_t>(wakeNs / 1'000'000'000),
+                           static_cast<long>(wakeNs % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
     }
   }

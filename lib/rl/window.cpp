@@ -1,7 +1,7 @@
 #include "window.h"
 
-#include <epoxy/gl.h>
 #include <GLFW/glfw3.h>
+#include <epoxy/gl.h>
 
 #include "batch.h"
 #include "input.h"

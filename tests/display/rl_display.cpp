@@ -30,7 +30,8 @@ void SetMinimised(const std::string &display, unsigned long window) {
   ASSERT_TRUE(d);
   const Atom wmState = XInternAtom(d, "WM_STATE", False);
   long value[2] = {IconicState, 0};
-  XChangeProperty(d, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char *>(value), 2);
+  XChangeProperty(d, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char *>(value),
+                  2);
   XSync(d, False);
   XCloseDisplay(d);
 }

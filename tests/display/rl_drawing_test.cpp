@@ -39,17 +39,31 @@ TEST_F(DisplayTest, ShapesFadedColoursAndGrayscaleTextures) {
     support::Rgb colour;
   };
   const Spot spots[] = {
-      {10, 10, redRgb},     {49, 39, redRgb},     {50, 25, background},  // the rectangle and past its edge
-      {101, 11, green},     {130, 12, green},     {130, 13, background},  // outline: top strip 3 thick
-      {102, 30, green},     {103, 30, background}, {157, 30, green},       // left and right strips
-      {130, 47, green},     {130, 46, background}, {159, 49, green},       // bottom strip
-      {210, 20, {5, 10, 142}},                                               // half blue over the background
-      {255, 15, redRgb},    {285, 15, background},                           // coverage 255, then 0
+      // the rectangle and just past its edge
+      {10, 10, redRgb},
+      {49, 39, redRgb},
+      {50, 25, background},
+      // the outline, 3 thick: top, left, right and bottom strips
+      {101, 11, green},
+      {130, 12, green},
+      {130, 13, background},
+      {102, 30, green},
+      {103, 30, background},
+      {157, 30, green},
+      {130, 46, background},
+      {130, 47, green},
+      {159, 49, green},
+      // half blue over the background
+      {210, 20, {5, 10, 142}},
+      // the grayscale texture: coverage 255, then 0
+      {255, 15, redRgb},
+      {285, 15, background},
   };
+
   for (const Spot &s : spots)
     EXPECT_TRUE(Near(p.At(s.x, s.y), s.colour))
-        << "(" << s.x << ", " << s.y << ") is " << int(p.At(s.x, s.y).r) << " " << int(p.At(s.x, s.y).g) << " "
-        << int(p.At(s.x, s.y).b);
+        << "(" << s.x << ", " << s.y << ") is " << int(p.At(s.x, s.y).r) << " " << int(p.At(s.x, s.y).g)
+        << " " << int(p.At(s.x, s.y).b);
   UnloadTexture(gray);
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 using rltest::DisplayTest;
-using rltest::FramesUntil;
 using rltest::Frame;
+using rltest::FramesUntil;
 
 constexpr int kKeyA = 65;  // GLFW's code for the A key
 
@@ -24,7 +24,9 @@ class Input : public DisplayTest {
     InitWindow(300, 300, "rl input");
     SetWindowPosition(0, 0);
   }
-  void Xdotool(const std::vector<std::string> &args) { ASSERT_EQ(support::Xdotool(server.display(), args), 0); }
+  void Xdotool(const std::vector<std::string> &args) {
+    ASSERT_EQ(support::Xdotool(server.display(), args), 0);
+  }
 };
 
 std::vector<int> TakeTyped() {
@@ -37,7 +39,8 @@ std::vector<int> TakeTyped() {
 // opens: the keycode that xdotool maps for a moment of its own is gone again before the character
 // is looked up.
 TEST_F(Input, TypedCharactersComeOutInOrder) {
-  ASSERT_EQ(support::RunToEnd({"xmodmap", "-display", server.display(), "-e", "keycode 255 = eacute"}).exitCode, 0);
+  ASSERT_EQ(
+      support::RunToEnd({"xmodmap", "-display", server.display(), "-e", "keycode 255 = eacute"}).exitCode, 0);
   Open();
   Xdotool({"type", "--delay", "20", "Hé!"});
   std::vector<int> typed;
@@ -114,7 +117,9 @@ class RestingPointer : public DisplayTest, public ::testing::WithParamInterface<
 
 TEST_P(RestingPointer, IsNoMovement) {
   const RestingCase &c = GetParam();
-  ASSERT_EQ(support::Xdotool(server.display(), {"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)}), 0);
+  ASSERT_EQ(support::Xdotool(server.display(),
+                             {"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)}),
+            0);
   InitWindow(c.width, c.height, "rl resting");
   if (c.showSetUp) {
     SetWindowPosition(c.windowX, c.windowY);
@@ -137,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Spots, RestingPointer,
                          ::testing::Values(RestingCase{"Show", 100, 200, 0, 0, true, 0, 0},
                                            RestingCase{"ShowAtTopLeftCorner", 0, 0, 0, 0, true, 0, 0},
                                            RestingCase{"ShowMovedLeftAndUp", 500, 300, 0, 0, true, -100, -50},
-                                           RestingCase{"SettingsWindow", 900, 500, 300, 300, false, 810, 390}),
+                                           RestingCase{"SettingsWindow", 900, 500, 300, 300, false, 810,
+                                                       390}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

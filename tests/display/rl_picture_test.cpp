@@ -27,12 +27,12 @@ void ShowFrame(RenderTexture2D target, Shader shader) {
   EndShaderMode();
   EndTextureMode();
   DrawTexturePro(target.texture, {0, 0, w, -h},
-                 {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())}, {0, 0}, 0,
-                 WHITE);
+                 {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())}, {0, 0},
+                 0, WHITE);
   EndDrawing();
 }
 
-support::Picture ShowScreen(const DisplayTest &, const std::string &display) {
+support::Picture ShowScreen(const std::string &display) {
   rltest::SyncWithServer();
   return support::Screenshot(display);
 }
@@ -55,7 +55,7 @@ TEST_P(TwoPasses, ShowTheTexCoordPictureUprightInBlocks) {
   ASSERT_NE(shader.id, GetShaderDefault().id);
 
   ShowFrame(target, shader);
-  const support::Picture picture = ShowScreen(*this, server.display());
+  const support::Picture picture = ShowScreen(server.display());
   int wrong = 0;
   std::string first;
   for (int y = 0; y < h * d; ++y)
@@ -99,10 +99,11 @@ TEST_F(DisplayTest, HalfAlphaBlendsOverThePreviousFrame) {
     SetShaderValue(shader, rgb, layer.rgb, UNIFORM_VEC3);
     SetShaderValue(shader, alpha, &layer.alpha, UNIFORM_FLOAT);
     ShowFrame(target, shader);
-    for (int c = 0; c < 3; ++c) texture[c] = std::round(255 * layer.rgb[c] * layer.alpha + texture[c] * (1 - layer.alpha));
+    for (int c = 0; c < 3; ++c)
+      texture[c] = std::round(255 * layer.rgb[c] * layer.alpha + texture[c] * (1 - layer.alpha));
     texture[3] = std::round(255 * layer.alpha * layer.alpha + texture[3] * (1 - layer.alpha));
 
-    const support::Rgb p = ShowScreen(*this, server.display()).At(200, 100);
+    const support::Rgb p = ShowScreen(server.display()).At(200, 100);
     const double shown = texture[3] / 255;
     SCOPED_TRACE("texture " + std::to_string(texture[0]) + " " + std::to_string(texture[2]) + " alpha " +
                  std::to_string(texture[3]));

@@ -41,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unusable{"Missing", Fixture("missing.fs"), "the file cannot be read"},
                       Unusable{"Folder", Fixture(""), "the file cannot be read"},
                       Unusable{"Empty", Fixture("empty.fs"), "the file is empty"},
-                      Unusable{"DoesNotCompile", Fixture("broken.fs"), "the fragment stage does not compile\nWARNING: SHADER: 0:"},
-                      Unusable{"DoesNotLink", Fixture("unlinked.fs"), "the program does not link\nWARNING: SHADER: "}),
+                      Unusable{"DoesNotCompile", Fixture("broken.fs"),
+                               "the fragment stage does not compile\nWARNING: SHADER: 0:"},
+                      Unusable{"DoesNotLink", Fixture("unlinked.fs"),
+                               "the program does not link\nWARNING: SHADER: "}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DisplayTest, ShaderLocationsOfPresentAndAbsentUniforms) {

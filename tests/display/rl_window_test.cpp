@@ -17,9 +17,9 @@ using rltest::FramesUntil;
 
 struct OpenCase {
   const char *name;
-  int width, height;                 // asked for
-  support::Geometry geometry;        // on the 1920 x 1080 screen
-  int mouseX, mouseY;                // where the pointer starts
+  int width, height;           // asked for
+  support::Geometry geometry;  // on the 1920 x 1080 screen
+  int mouseX, mouseY;          // where the pointer starts
 };
 
 void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
@@ -74,8 +74,9 @@ TEST_P(Closing, EscapeOrACloseRequestEndsTheLoop) {
   EXPECT_TRUE(FramesUntil([] { return WindowShouldClose(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::Bool(),
-                         [](const auto &info) { return std::string(info.param ? "Escape" : "CloseRequest"); });
+INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::Bool(), [](const auto &info) {
+  return std::string(info.param ? "Escape" : "CloseRequest");
+});
 
 // While minimised, WindowShouldClose sleeps in the event wait until an event ends the minimised
 // state or asks to close; with FLAG_WINDOW_ALWAYS_RUN it reports at once and polls nothing.
