@@ -42,7 +42,7 @@ bool Near(int actual, int expected, int tolerance) { return std::abs(actual - ex
 class TwoPasses : public DisplayTest, public ::testing::WithParamInterface<int> {};
 
 // Every window pixel shows its texel as a block of divisor x divisor pixels, red = x and green = y
-// of fragTexCoord, (0, 0) at the bottom left.
+// of fragTexCoord, (0, 0) at the bottom left; already in the first frame after the window's resize.
 TEST_P(TwoPasses, ShowTheTexCoordPictureUprightInBlocks) {
   const int d = GetParam();
   const int w = 1920 / d, h = 1080 / d;
