@@ -1,0 +1,127 @@
+#include "input.h"
+
+#include <GLFW/glfw3.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rl.h"
+#include "screenshot.h"
+
+namespace rl {
+
+namespace {
+
+constexpr int kKeys = 512;
+constexpr int kButtons = 8;
+
+std::array<uint8_t, kKeys> keys;
+std::array<uint8_t, kKeys> previousKeys;
+std::array<uint8_t, kButtons> buttons;
+std::array<uint8_t, kButtons> previousButtons;
+std::vector<int> typed;  // the characters of the last poll
+size_t nextTyped = 0;
+int exitKey = KEY_ESCAPE;
+
+Vector2 mouse;                 // the stored position, window pixels
+double lastRealX, lastRealY;   // the last real pointer position known, screen pixels
+int windowX, windowY;          // the window's position as far as the event stream has reported it
+
+bool InRange(int code, int count) { return code >= 0 && code < count; }
+
+void OnKey(GLFWwindow *window, int key, int, int action, int) {
+  if (!InRange(key, kKeys)) return;  // GLFW_KEY_UNKNOWN (-1) for keys it has no code for
+  keys[key] = action != GLFW_RELEASE;
+  if (action != GLFW_PRESS) return;
+  if (key == exitKey) glfwSetWindowShouldClose(window, GLFW_TRUE);
+  if (key == KEY_F12) TakeNumberedScreenshot();
+}
+
+void OnChar(GLFWwindow *, unsigned int codepoint) {
+  // GLFW already drops control characters and what is typed with Ctrl or Alt held.
+  if (codepoint < 32 || (codepoint >= 127 && codepoint <= 159)) return;
+  typed.push_back(static_cast<int>(codepoint));
+}
+
+void OnMouseButton(GLFWwindow *, int button, int action, int) {
+  if (InRange(button, kButtons)) buttons[button] = action == GLFW_PRESS;
+}
+
+// GLFW reports the pointer relative to the window. Made absolute with the window position of the same
+// moment in the event stream, a report of the last known real position is no movement: so the report
+// that comes when the window maps under a resting pointer leaves the stored position alone.
+void OnCursor(GLFWwindow *, double x, double y) {
+  const double screenX = windowX + x;
+  const double screenY = windowY + y;
+  if (screenX == lastRealX && screenY == lastRealY) return;
+  lastRealX = screenX;
+  lastRealY = screenY;
+  mouse = {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void OnWindowPos(GLFWwindow *, int x, int y) {
+  windowX = x;
+  windowY = y;
+}
+
+}  // namespace
+
+void InputAttach(GLFWwindow *window, int width, int height) {
+  keys.fill(0);
+  previousKeys.fill(0);
+  buttons.fill(0);
+  previousButtons.fill(0);
+  typed.clear();
+  nextTyped = 0;
+  exitKey = KEY_ESCAPE;
+  mouse = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+  glfwGetWindowPos(window, &windowX, &windowY);
+  lastRealX = lastRealY = -1e9;
+  glfwSetKeyCallback(window, OnKey);
+  glfwSetCharCallback(window, OnChar);
+  glfwSetMouseButtonCallback(window, OnMouseButton);
+  glfwSetCursorPosCallback(window, OnCursor);
+  glfwSetWindowPosCallback(window, OnWindowPos);
+}
+
+void InputResyncPointer(GLFWwindow *window) {
+  double x, y;
+  int left, top;
+  glfwGetCursorPos(window, &x, &y);
+  glfwGetWindowPos(window, &left, &top);
+  lastRealX = left + x;
+  lastRealY = top + y;
+}
+
+void InputPoll() {
+  previousKeys = keys;
+  previousButtons = buttons;
+  typed.clear();
+  nextTyped = 0;
+  glfwPollEvents();
+}
+
+}  // namespace rl
+
+using namespace rl;
+
+bool IsKeyPressed(int key) { return InRange(key, kKeys) && keys[key] && !previousKeys[key]; }
+bool IsKeyDown(int key) { return InRange(key, kKeys) && keys[key]; }
+bool IsKeyReleased(int key) { return InRange(key, kKeys) && !keys[key] && previousKeys[key]; }
+
+int GetKeyPressed(void) { return nextTyped < typed.size() ? typed[nextTyped++] : 0; }
+
+void SetExitKey(int key) { exitKey = key; }
+
+bool IsMouseButtonPressed(int button) {
+  return InRange(button, kButtons) && buttons[button] && !previousButtons[button];
+}
+bool IsMouseButtonDown(int button) { return InRange(button, kButtons) && buttons[button]; }
+bool IsMouseButtonReleased(int button) {
+  return InRange(button, kButtons) && !buttons[button] && previousButtons[button];
+}
+
+int GetMouseX(void) { return static_cast<int>(mouse.x); }
+int GetMouseY(void) { return static_cast<int>(mouse.y); }
+Vector2 GetMousePosition(void) { return mouse; }

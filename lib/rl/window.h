@@ -1,0 +1,10 @@
+// The one window of the layer.
+#pragma once
+
+struct GLFWwindow;
+
+namespace rl {
+
+GLFWwindow *MainWindow();  // null while no window is open
+
+}  // namespace rl
