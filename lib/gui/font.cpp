@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kAtlasWidth = 256;
 constexpr int kGap = 1;  // between pictures, so that none bleeds into its neighbour
+constexpr double kInkGamma = 1 / 1.6;
 
 // The slot of a code point in the glyph table; -1 when the atlas lacks it.
 int Slot(char32_t codepoint) {
@@ -78,6 +79,8 @@ GuiFontAtlas BuildAtlas() {
     stbtt_MakeGlyphBitmap(&info, &atlas.pixels[static_cast<size_t>(glyph.y) * atlas.width + glyph.x], glyph.width,
                           glyph.height, atlas.width, scale, scale, fontGlyph[slot]);
   }
+  // Raw coverage leaves the thin stems of 10 px text faint on the light controls: lift it.
+  for (unsigned char &p : atlas.pixels) p = static_cast<unsigned char>(std::lround(255 * std::pow(p / 255.0, kInkGamma)));
   for (int row = 0; row < kGuiIconSize; ++row) {
     for (int col = 0; col < kGuiIconSize; ++col) {
       if (kGuiFolderOpenPattern[row][col] == '#')
