@@ -312,4 +312,48 @@ TEST_F(GuiControls, TextBoxStopsBelowTheBufferSizeAndAtTheBoxWidth) {
   EXPECT_EQ(panel_.text, fitting);
 }
 
+TEST_F(GuiControls, LongTextStaysInsideTheBoxAndShowsItsEndWhileEditing) {
+  const std::string text = "/home/someone/screen savers/lumora2/shader/with a long name/end";
+  ASSERT_EQ(text.size(), 63u);
+  std::strcpy(panel_.text, text.c_str());
+  const Rgb background = RgbOf(GuiGetStyle(DEFAULT, BACKGROUND_COLOR));
+  const Rectangle rightPadding{kTextBox.x + kTextBox.width - 5, kTextBox.y + 2, 4, kTextBox.height - 4};
+  const support::Picture rest = Shot();
+  EXPECT_GT(CountOther(rest, {kTextBox.x + 6, kTextBox.y + 2, 20, kTextBox.height - 4}, background), 10);
+  EXPECT_EQ(CountOther(rest, rightPadding, background), 0);
+
+  ClickAt(100, 147);
+  ASSERT_TRUE(panel_.editing);
+  const support::Picture editing = Shot();
+  editing.SavePng(support::ArtefactDir() / "gui_text_box_editing.png");
+  EXPECT_EQ(CountOther(editing, rightPadding, RgbOf(GuiGetStyle(TEXTBOX, BASE_COLOR_PRESSED))), 0);
+  // The text shows the longest end of itself that fits with the cursor, where that end alone
+  // would show at rest; the cursor stands right after it.
+  const float inner = kTextBox.width - 2 * 6;
+  size_t start = 0;
+  while (GuiMeasureText(std::string_view(text).substr(start)) + 1 > inner) ++start;
+  ASSERT_GT(start, 0u);
+  const std::string end = text.substr(start);
+  const Rgb cursor = RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED));
+  const float cursorX = kTextBox.x + 6 + GuiMeasureText(end) + 1;
+  EXPECT_GE(CountColour(editing, {cursorX, kTextBox.y + 5, 1, 15}, cursor), 10);
+  panel_.editing = false;
+  std::strcpy(panel_.text, end.c_str());
+  const support::Picture endAtRest = Shot();  // focused: the pointer rests on the box
+  const Rgb fill = RgbOf(GuiGetStyle(TEXTBOX, BASE_COLOR_PRESSED));
+  // Where a glyph covers more than half a pixel, in either colouring.
+  const auto distance = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  const auto inked = [&](Rgb p, Rgb base, int textColor) { return 2 * distance(p, base) > distance(RgbOf(textColor), base); };
+  int differences = 0;
+  for (int y = static_cast<int>(kTextBox.y) + 2; y < kTextBox.y + kTextBox.height - 2; ++y) {
+    for (int x = static_cast<int>(kTextBox.x) + 6; x < cursorX - 1; ++x) {
+      differences += inked(editing.At(x, y), fill, GuiGetStyle(TEXTBOX, TEXT_COLOR_PRESSED)) !=
+                     inked(endAtRest.At(x, y), background, GuiGetStyle(TEXTBOX, TEXT_COLOR_FOCUSED));
+    }
+  }
+  EXPECT_LE(differences, 2);
+  std::strcpy(panel_.text, text.c_str());
+  EXPECT_STREQ(panel_.text, text.c_str());
+}
+
 }  // namespace
