@@ -1,6 +1,5 @@
 // The text box: shows a zero-terminated byte buffer and, in edit mode, takes typed characters as
 // single bytes and Backspace.
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,7 +15,7 @@ constexpr float kCursorWidth = 1;
 
 double nextBackspaceRepeat = 0;  // GetTime() at which a held Backspace removes the next byte
 
-// The start of the shortest tail of `text` that fits `width`, on a character boundary.
+// The start of the longest end of `text` that fits `width`, on a character boundary.
 size_t TailThatFits(std::string_view text, float width) {
   size_t start = 0;
   while (start < text.size() && GuiMeasureText(text.substr(start)) > width) GuiNextCodepoint(text, start);
@@ -77,8 +76,7 @@ bool GuiTextBox(Rectangle bounds, char *text, int textSize, bool editMode) {
   GuiDrawText(shown, Vector2{left, top}, GuiStateColor(TEXTBOX, TEXT_COLOR_NORMAL, state), innerWidth);
   if (editMode) {
     const float size = static_cast<float>(GuiGetStyle(DEFAULT, TEXT_SIZE));
-    const float cursorX = std::min(left + GuiMeasureText(shown) + 1, left + innerWidth - kCursorWidth);
-    DrawRectangleRec({std::round(cursorX), top - 1, kCursorWidth, size + 2},
+    DrawRectangleRec({std::round(left + GuiMeasureText(shown) + 1), top - 1, kCursorWidth, size + 2},
                      GuiStyleColor(TEXTBOX, BORDER_COLOR_PRESSED));
   }
   return flip;
