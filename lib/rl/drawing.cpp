@@ -6,6 +6,7 @@
 #include "batch.h"
 #include "input.h"
 #include "rl.h"
+#include "screenshot.h"
 #include "timing.h"
 #include "window.h"
 
@@ -14,6 +15,7 @@ void BeginDrawing(void) {}
 
 void EndDrawing(void) {
   rl::BatchFlush();
+  rl::TakeRequestedScreenshot();
   glfwSwapBuffers(rl::MainWindow());
   rl::InputPoll();
   rl::TimingEndFrame();

@@ -35,7 +35,7 @@ void OnKey(GLFWwindow *window, int key, int, int action, int) {
   keys[key] = action != GLFW_RELEASE;
   if (action != GLFW_PRESS) return;
   if (key == exitKey) glfwSetWindowShouldClose(window, GLFW_TRUE);
-  if (key == KEY_F12) TakeNumberedScreenshot();
+  if (key == KEY_F12) RequestScreenshot();
 }
 
 void OnChar(GLFWwindow *, unsigned int codepoint) {

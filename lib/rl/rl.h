@@ -158,7 +158,7 @@ void EndShaderMode(void);
 void ClearBackground(Color color);
 Color GetColor(int hexValue);  // 0xRRGGBBAA
 Color Fade(Color color, float alpha);
-void TakeScreenshot(const char *fileName);  // the presented frame, as PNG
+void TakeScreenshot(const char *fileName);  // the window's frame as drawn so far, as PNG
 
 // Log --------------------------------------------------------------------------------------------
 

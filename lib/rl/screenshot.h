@@ -1,10 +1,11 @@
-// Screenshots of the presented frame.
+// Screenshots of the window.
 #pragma once
 
 namespace rl {
 
-// Saves "screenshot000.png", "screenshot001.png", ... in the working directory, counting from 000 in
-// each run.
-void TakeNumberedScreenshot();
+// F12: the next EndDrawing saves the frame that it presents as "screenshot000.png",
+// "screenshot001.png", ... in the working directory, counting from 000 in each run.
+void RequestScreenshot();
+void TakeRequestedScreenshot();  // EndDrawing's part, with the frame complete and not yet presented
 
 }  // namespace rl

@@ -1,0 +1,143 @@
+// Keyboard and pointer through xdotool: typed characters, key and button states from one poll to
+// the next, and the pointer rule that keeps a resting pointer from counting as movement.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "rl_display.h"
+#include "x_tools.h"
+
+namespace {
+
+using rltest::DisplayTest;
+using rltest::FramesUntil;
+using rltest::Frame;
+
+constexpr int kKeyA = 65;  // GLFW's code for the A key
+
+class Input : public DisplayTest {
+ protected:
+  void Open() {
+    InitWindow(300, 300, "rl input");
+    SetWindowPosition(0, 0);
+  }
+  void Xdotool(const std::vector<std::string> &args) { ASSERT_EQ(support::Xdotool(server.display(), args), 0); }
+};
+
+std::vector<int> TakeTyped() {
+  std::vector<int> typed;
+  for (int c; (c = GetKeyPressed()) != 0;) typed.push_back(c);
+  return typed;
+}
+
+// é comes from a spare keycode for which GLFW has no key code (-1). It is mapped before the window
+// opens: the keycode that xdotool maps for a moment of its own is gone again before the character
+// is looked up.
+TEST_F(Input, TypedCharactersComeOutInOrder) {
+  ASSERT_EQ(support::RunToEnd({"xmodmap", "-display", server.display(), "-e", "keycode 255 = eacute"}).exitCode, 0);
+  Open();
+  Xdotool({"type", "--delay", "20", "Hé!"});
+  std::vector<int> typed;
+  EXPECT_TRUE(FramesUntil([&] {
+    for (int c : TakeTyped()) typed.push_back(c);
+    return typed.size() >= 3;
+  }));
+  EXPECT_EQ(typed, (std::vector<int>{'H', 0xE9, '!'}));
+}
+
+TEST_F(Input, TheNextPollEmptiesTheCharacterQueue) {
+  Open();
+  Xdotool({"keydown", "a"});
+  ASSERT_TRUE(FramesUntil([] { return IsKeyPressed(kKeyA); }));  // the poll that brought the character
+  Frame();
+  EXPECT_EQ(GetKeyPressed(), 0);
+  EXPECT_TRUE(IsKeyDown(kKeyA));
+  EXPECT_FALSE(IsKeyPressed(kKeyA));
+  Xdotool({"keyup", "a"});
+}
+
+// A press with Alt held types nothing, yet the key's press and release are seen, each for the one
+// pass after the poll that brought it.
+TEST_F(Input, AltSpaceGivesAPressAndAReleaseButNoCharacter) {
+  Open();
+  std::vector<int> typed;
+  Xdotool({"keydown", "alt", "keydown", "space"});
+  ASSERT_TRUE(FramesUntil([&] {
+    for (int c : TakeTyped()) typed.push_back(c);
+    return IsKeyPressed(KEY_SPACE);
+  }));
+  EXPECT_TRUE(IsKeyDown(KEY_SPACE));
+  EXPECT_FALSE(IsKeyReleased(KEY_SPACE));
+  Xdotool({"keyup", "space", "keyup", "alt"});
+  ASSERT_TRUE(FramesUntil([&] {
+    for (int c : TakeTyped()) typed.push_back(c);
+    return IsKeyReleased(KEY_SPACE);
+  }));
+  EXPECT_FALSE(IsKeyDown(KEY_SPACE));
+  Frame();
+  EXPECT_FALSE(IsKeyReleased(KEY_SPACE));
+  EXPECT_TRUE(typed.empty());
+}
+
+TEST_F(Input, MouseButtonsAndPosition) {
+  Open();
+  Xdotool({"mousemove", "40", "50"});
+  ASSERT_TRUE(FramesUntil([] { return GetMouseX() == 40 && GetMouseY() == 50; }));
+  Xdotool({"mousedown", "1"});
+  ASSERT_TRUE(FramesUntil([] { return IsMouseButtonPressed(MOUSE_LEFT_BUTTON); }));
+  Frame();
+  EXPECT_TRUE(IsMouseButtonDown(MOUSE_LEFT_BUTTON));
+  EXPECT_FALSE(IsMouseButtonPressed(MOUSE_LEFT_BUTTON));
+  Xdotool({"mouseup", "1"});
+  ASSERT_TRUE(FramesUntil([] { return IsMouseButtonReleased(MOUSE_LEFT_BUTTON); }));
+  EXPECT_FALSE(IsMouseButtonDown(MOUSE_LEFT_BUTTON));
+  EXPECT_EQ(GetMousePosition().x, 40.0f);
+}
+
+// A pointer resting at a spot while the window maps is no movement, also where the window moves
+// afterwards, as the show's does, until the pointer really moves. GLFW itself drops a report of the
+// window-relative spot that it saw last, which covers only a window that has not moved.
+struct RestingCase {
+  const char *name;
+  int pointerX, pointerY;  // screen pixels
+  int width, height;       // as opened; 0 x 0 is the monitor's size
+  bool showSetUp;          // moved to windowX, windowY and sized to the screen's rest, cursor hidden
+  int windowX, windowY;    // where the window ends up
+};
+
+void PrintTo(const RestingCase &c, std::ostream *os) { *os << c.name; }
+
+class RestingPointer : public DisplayTest, public ::testing::WithParamInterface<RestingCase> {};
+
+TEST_P(RestingPointer, IsNoMovement) {
+  const RestingCase &c = GetParam();
+  ASSERT_EQ(support::Xdotool(server.display(), {"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)}), 0);
+  InitWindow(c.width, c.height, "rl resting");
+  if (c.showSetUp) {
+    SetWindowPosition(c.windowX, c.windowY);
+    SetWindowSize(1920 - c.windowX, 1080 - c.windowY);
+    HideCursor();
+  }
+  const int startX = (c.width ? c.width : 1920) / 2, startY = (c.height ? c.height : 1080) / 2;
+  for (int i = 0; i < 10; ++i) {
+    Frame();
+    ASSERT_EQ(GetMouseX(), startX) << "frame " << i;
+    ASSERT_EQ(GetMouseY(), startY) << "frame " << i;
+  }
+  ASSERT_EQ(support::Xdotool(server.display(), {"mousemove_relative", "3", "4"}), 0);
+  EXPECT_TRUE(FramesUntil([&] { return GetMouseX() != startX || GetMouseY() != startY; }));
+  EXPECT_EQ(GetMouseX(), c.pointerX + 3 - c.windowX);
+  EXPECT_EQ(GetMouseY(), c.pointerY + 4 - c.windowY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, RestingPointer,
+                         ::testing::Values(RestingCase{"Show", 100, 200, 0, 0, true, 0, 0},
+                                           RestingCase{"ShowAtTopLeftCorner", 0, 0, 0, 0, true, 0, 0},
+                                           RestingCase{"ShowMovedLeftAndUp", 500, 300, 0, 0, true, -100, -50},
+                                           RestingCase{"SettingsWindow", 900, 500, 300, 300, false, 810, 390}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
