@@ -22,8 +22,9 @@ struct Output {
   std::string out;
 };
 
-// Starts argv[0] from PATH without a shell, standard input from /dev/null and standard output into
-// a pipe; collects the output and waits for the end.
+// Starts argv[0] from PATH without a shell, standard input and standard error on /dev/null (GTK's
+// warnings are not the program's messages) and standard output into a pipe; collects the output and
+// waits for the end.
 Output Run(const std::vector<std::string> &args) {
   Output result;
   std::vector<char *> argv;
@@ -35,6 +36,7 @@ Output Run(const std::vector<std::string> &args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   pid_t pid;
   const int spawnError = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);

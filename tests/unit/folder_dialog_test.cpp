@@ -119,6 +119,14 @@ TEST_F(FolderDialog, AnswersAnExistingFolderAndNullOtherwise) {
   }
 }
 
+TEST_F(FolderDialog, ChooserWarningsStayOffStandardError) {
+  Answer(dir_.string() + "\n", 0);
+  testing::internal::CaptureStderr();
+  const auto chosen = Choose();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(chosen, dir_.string());
+}
+
 TEST_F(FolderDialog, MissingZenityGivesNull) {
   fs::create_directory(dir_ / "empty");
   UsePath((dir_ / "empty").string());
