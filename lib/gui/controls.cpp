@@ -3,7 +3,8 @@
 
 bool GuiPointerIn(Rectangle bounds) {
   const Vector2 p = GetMousePosition();
-  return p.x >= bounds.x && p.x <= bounds.x + bounds.width && p.y >= bounds.y && p.y <= bounds.y + bounds.height;
+  return p.x >= bounds.x && p.x <= bounds.x + bounds.width && p.y >= bounds.y &&
+         p.y <= bounds.y + bounds.height;
 }
 
 GuiState GuiPointerState(Rectangle bounds) {
@@ -13,12 +14,14 @@ GuiState GuiPointerState(Rectangle bounds) {
 
 void GuiDrawFrame(Rectangle bounds, int borderWidth, Color border, Color fill) {
   const auto b = static_cast<float>(borderWidth);
-  if (fill.a > 0) DrawRectangleRec({bounds.x + b, bounds.y + b, bounds.width - 2 * b, bounds.height - 2 * b}, fill);
+  if (fill.a > 0)
+    DrawRectangleRec({bounds.x + b, bounds.y + b, bounds.width - 2 * b, bounds.height - 2 * b}, fill);
   if (borderWidth > 0) DrawRectangleLinesEx(bounds, borderWidth, border);
 }
 
 void GuiLabel(Rectangle bounds, const char *text) {
-  GuiDrawControlText(LABEL, bounds, text, GuiGetStyle(LABEL, TEXT_ALIGNMENT), GuiStyleColor(LABEL, TEXT_COLOR_NORMAL));
+  GuiDrawControlText(LABEL, bounds, text, GuiGetStyle(LABEL, TEXT_ALIGNMENT),
+                     GuiStyleColor(LABEL, TEXT_COLOR_NORMAL));
 }
 
 bool GuiButton(Rectangle bounds, const char *text) {

@@ -76,14 +76,15 @@ GuiFontAtlas BuildAtlas() {
   for (size_t slot = 0; slot < atlas.glyphs.size(); ++slot) {
     const GuiGlyph &glyph = atlas.glyphs[slot];
     if (glyph.width == 0 || glyph.height == 0) continue;
-    stbtt_MakeGlyphBitmap(&info, &atlas.pixels[static_cast<size_t>(glyph.y) * atlas.width + glyph.x], glyph.width,
-                          glyph.height, atlas.width, scale, scale, fontGlyph[slot]);
+    stbtt_MakeGlyphBitmap(&info, &atlas.pixels[static_cast<size_t>(glyph.y) * atlas.width + glyph.x],
+                          glyph.width, glyph.height, atlas.width, scale, scale, fontGlyph[slot]);
   }
   // Raw coverage leaves the thin stems of 10 px text faint on the light controls: lift it.
-  for (unsigned char &p : atlas.pixels) p = static_cast<unsigned char>(std::lround(255 * std::pow(p / 255.0, kInkGamma)));
+  for (unsigned char &p : atlas.pixels)
+    p = static_cast<unsigned char>(std::lround(255 * std::pow(p / 255.0, kInkGamma)));
   for (int row = 0; row < kGuiIconSize; ++row) {
     for (int col = 0; col < kGuiIconSize; ++col) {
-      if (kGuiFolderOpenPattern[row][col] == '#')
+      if (kGuiFolderOpenPattern[row * kGuiIconSize + col] == '#')
         atlas.pixels[static_cast<size_t>(icon.y + row) * atlas.width + icon.x + col] = 255;
     }
   }
@@ -105,7 +106,10 @@ const GuiGlyph &GuiGlyphOf(char32_t codepoint) {
 char32_t GuiNextCodepoint(std::string_view text, size_t &pos) {
   const auto byte = [&](size_t i) -> char32_t { return static_cast<unsigned char>(text[i]); };
   const char32_t lead = byte(pos++);
-  const int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 1;
+  const int length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                     : lead >= 0xe0 && lead <= 0xef ? 3
+                     : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                    : 1;
   if (length == 1 || pos + length - 1 > text.size()) return lead;
   char32_t codepoint = lead & (0x7fu >> length);
   for (int i = 0; i < length - 1; ++i) {
@@ -113,7 +117,8 @@ char32_t GuiNextCodepoint(std::string_view text, size_t &pos) {
     codepoint = codepoint << 6 | (byte(pos + i) & 0x3f);
   }
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // below these a form is overlong
-  if (codepoint < kSmallest[length] || codepoint > 0x10ffff || (codepoint >= 0xd800 && codepoint <= 0xdfff)) return lead;
+  if (codepoint < kSmallest[length] || codepoint > 0x10ffff || (codepoint >= 0xd800 && codepoint <= 0xdfff))
+    return lead;
   pos += length - 1;
   return codepoint;
 }

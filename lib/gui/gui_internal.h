@@ -55,8 +55,8 @@ char32_t GuiNextCodepoint(std::string_view text, size_t &pos);
 
 inline constexpr int kGuiIconFolderOpen = 3;
 
-// The 16 x 16 picture of the folder with an upward arrow, '#' for a set pixel.
-extern const std::array<std::string_view, kGuiIconSize> kGuiFolderOpenPattern;
+// The 16 x 16 picture of the folder with an upward arrow, row after row, '#' for a set pixel.
+extern const std::string_view kGuiFolderOpenPattern;
 
 struct GuiIconSplit {
   int iconId;  // -1 without the "#NNN#" prefix

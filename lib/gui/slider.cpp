@@ -5,7 +5,8 @@
 #include "gui_internal.h"
 
 float GuiSliderValueAt(Rectangle bounds, float handleWidth, float mouseX, float minValue, float maxValue) {
-  return minValue + (maxValue - minValue) * (mouseX - (bounds.x + handleWidth / 2)) / (bounds.width - handleWidth);
+  return minValue +
+         (maxValue - minValue) * (mouseX - (bounds.x + handleWidth / 2)) / (bounds.width - handleWidth);
 }
 
 float GuiClampSliderValue(float value, float minValue, float maxValue) {
@@ -37,6 +38,7 @@ float GuiSlider(Rectangle bounds, const char *textLeft, const char *textRight, f
   if (textLeft) {
     GuiDrawText(textLeft, Vector2{bounds.x - padding - GuiMeasureText(textLeft), top}, textColor, kUnbounded);
   }
-  if (textRight) GuiDrawText(textRight, Vector2{bounds.x + bounds.width + padding, top}, textColor, kUnbounded);
+  if (textRight)
+    GuiDrawText(textRight, Vector2{bounds.x + bounds.width + padding, top}, textColor, kUnbounded);
   return value;
 }

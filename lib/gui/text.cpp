@@ -20,8 +20,8 @@ Texture2D AtlasTexture() {
 
 void DrawGlyph(const GuiGlyph &glyph, float x, float y, float scale, Color color) {
   if (glyph.width == 0 || glyph.height == 0) return;
-  const Rectangle source{static_cast<float>(glyph.x), static_cast<float>(glyph.y), static_cast<float>(glyph.width),
-                         static_cast<float>(glyph.height)};
+  const Rectangle source{static_cast<float>(glyph.x), static_cast<float>(glyph.y),
+                         static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
   const Rectangle dest{std::round(x + glyph.offsetX * scale), std::round(y + glyph.offsetY * scale),
                        glyph.width * scale, glyph.height * scale};
   DrawTexturePro(AtlasTexture(), source, dest, Vector2{0, 0}, 0, color);
@@ -51,7 +51,8 @@ void GuiDrawControlText(int control, Rectangle bounds, const char *text, int ali
   if (!text || !*text) return;
   const auto [iconId, label] = GuiSplitIcon(text);
   const bool hasIcon = iconId == kGuiIconFolderOpen;
-  const float inset = static_cast<float>(GuiGetStyle(control, BORDER_WIDTH) + GuiGetStyle(control, TEXT_PADDING));
+  const float inset =
+      static_cast<float>(GuiGetStyle(control, BORDER_WIDTH) + GuiGetStyle(control, TEXT_PADDING));
   const Rectangle inner{bounds.x + inset, bounds.y, bounds.width - 2 * inset, bounds.height};
   const float iconWidth = hasIcon ? kGuiIconSize + (label.empty() ? 0 : kGuiIconTextPadding) : 0;
   const float width = iconWidth + GuiMeasureText(label);
@@ -64,5 +65,6 @@ void GuiDrawControlText(int control, Rectangle bounds, const char *text, int ali
     const GuiGlyph &icon = GuiFont().folderOpenIcon;
     DrawGlyph(icon, x, std::floor(bounds.y + (bounds.height - kGuiIconSize) / 2), 1, color);
   }
-  GuiDrawText(label, Vector2{x + iconWidth, GuiTextTop(bounds)}, color, inner.x + inner.width - (x + iconWidth));
+  GuiDrawText(label, Vector2{x + iconWidth, GuiTextTop(bounds)}, color,
+              inner.x + inner.width - (x + iconWidth));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kRepeatDelay = 0.5;     // seconds Backspace is held before it repeats
+constexpr double kRepeatDelay = 0.5;      // seconds Backspace is held before it repeats
 constexpr double kRepeatInterval = 0.05;  // seconds between repeats
 constexpr float kCursorWidth = 1;
 
@@ -53,7 +53,8 @@ bool GuiTextBoxAccepts(int codepoint) {
 
 bool GuiTextBox(Rectangle bounds, char *text, int textSize, bool editMode) {
   const bool over = GuiPointerIn(bounds);
-  const float inset = static_cast<float>(GuiGetStyle(TEXTBOX, BORDER_WIDTH) + GuiGetStyle(TEXTBOX, TEXT_PADDING));
+  const float inset =
+      static_cast<float>(GuiGetStyle(TEXTBOX, BORDER_WIDTH) + GuiGetStyle(TEXTBOX, TEXT_PADDING));
   const float innerWidth = bounds.width - 2 * inset;
   bool flip;
   if (editMode) {
@@ -66,7 +67,8 @@ bool GuiTextBox(Rectangle bounds, char *text, int textSize, bool editMode) {
   const GuiState state = editMode ? GUI_STATE_PRESSED : over ? GUI_STATE_FOCUSED : GUI_STATE_NORMAL;
   // At rest the box shows the window's background; while editing it is filled.
   const Color fill = editMode ? GuiStyleColor(TEXTBOX, BASE_COLOR_PRESSED) : Color{0, 0, 0, 0};
-  GuiDrawFrame(bounds, GuiGetStyle(TEXTBOX, BORDER_WIDTH), GuiStateColor(TEXTBOX, BORDER_COLOR_NORMAL, state), fill);
+  GuiDrawFrame(bounds, GuiGetStyle(TEXTBOX, BORDER_WIDTH), GuiStateColor(TEXTBOX, BORDER_COLOR_NORMAL, state),
+               fill);
 
   // While editing, a text too long for the box shows its end, where the cursor is.
   std::string_view shown(text);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "gui.h"
 #include "child_process.h"
+#include "gui.h"
 #include "gui_internal.h"
 #include "program_folder.h"
 #include "x_server.h"
@@ -96,8 +96,8 @@ class GuiControls : public ::testing::Test {
   // Gives é a key of its own: xdotool otherwise maps one only while it types, and the window,
   // which reads the key after that, would not see the character.
   void MapEAcute() {
-    const support::Result mapped =
-        support::RunToEnd({"xmodmap", "-e", "keycode 250 = eacute Eacute"}, {.env = {"DISPLAY=" + server_.display()}});
+    const support::Result mapped = support::RunToEnd({"xmodmap", "-e", "keycode 250 = eacute Eacute"},
+                                                     {.env = {"DISPLAY=" + server_.display()}});
     ASSERT_EQ(mapped.exitCode, 0) << mapped.err;
   }
   // Moves the pointer to window pixel (x, y) and waits until the window has seen it.
@@ -133,7 +133,8 @@ class GuiControls : public ::testing::Test {
     const support::Picture root = support::Screenshot(server_.display());
     support::Picture picture{geometry_.width, geometry_.height, {}};
     for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(root.At(geometry_.x + x, geometry_.y + y));
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels.push_back(root.At(geometry_.x + x, geometry_.y + y));
     return picture;
   }
   static int CountColour(const support::Picture &p, Rectangle r, Rgb colour) {
@@ -170,7 +171,8 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   EXPECT_EQ(p.At(295, 5), background);
   // The handle's left edge sits at the value's share of the bar less the handle.
   const float handleWidth = static_cast<float>(GuiGetStyle(SLIDER, SLIDER_WIDTH));
-  const int fpsLeft = static_cast<int>(std::lround(kFpsBar.x + (15.0f - 1) / 59 * (kFpsBar.width - handleWidth)));
+  const int fpsLeft =
+      static_cast<int>(std::lround(kFpsBar.x + (15.0f - 1) / 59 * (kFpsBar.width - handleWidth)));
   EXPECT_NEAR(FirstColumn(p, kFpsBar, handle), fpsLeft, 1);
   EXPECT_NEAR(FirstColumn(p, kScaleBar, handle), kScaleBar.x + 2.0f / 6 * (kScaleBar.width - handleWidth), 1);
   EXPECT_EQ(p.At(60, 20), border);
@@ -254,7 +256,8 @@ TEST_F(GuiControls, TextBoxEditsBetweenAClickAndEnterOrAClickOutside) {
   EXPECT_EQ(editing.At(kTextBox.x + kTextBox.width - 3, kTextBox.y + 3), fill);
   // The cursor: a bar of the pressed border colour just after the text.
   const float cursorX = kTextBox.x + 6 + GuiMeasureText(panel_.text);
-  EXPECT_GE(CountColour(editing, {cursorX, kTextBox.y + 5, 3, 15}, RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED))),
+  EXPECT_GE(CountColour(editing, {cursorX, kTextBox.y + 5, 3, 15},
+                        RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED))),
             10);
 
   Tap("Return", KEY_ENTER);
@@ -271,7 +274,8 @@ TEST_F(GuiControls, TextBoxEditsBetweenAClickAndEnterOrAClickOutside) {
   EXPECT_FALSE(panel_.editing);
   Release();
   EXPECT_EQ(panel_.flips, 4);
-  EXPECT_EQ(Shot().At(kTextBox.x + kTextBox.width - 3, kTextBox.y + 3), RgbOf(GuiGetStyle(DEFAULT, BACKGROUND_COLOR)));
+  EXPECT_EQ(Shot().At(kTextBox.x + kTextBox.width - 3, kTextBox.y + 3),
+            RgbOf(GuiGetStyle(DEFAULT, BACKGROUND_COLOR)));
 }
 
 TEST_F(GuiControls, BackspaceRemovesOneByteAndRepeatsWhileHeld) {
@@ -342,8 +346,12 @@ TEST_F(GuiControls, LongTextStaysInsideTheBoxAndShowsItsEndWhileEditing) {
   const support::Picture endAtRest = Shot();  // focused: the pointer rests on the box
   const Rgb fill = RgbOf(GuiGetStyle(TEXTBOX, BASE_COLOR_PRESSED));
   // Where a glyph covers more than half a pixel, in either colouring.
-  const auto distance = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
-  const auto inked = [&](Rgb p, Rgb base, int textColor) { return 2 * distance(p, base) > distance(RgbOf(textColor), base); };
+  const auto distance = [](Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  const auto inked = [&](Rgb p, Rgb base, int textColor) {
+    return 2 * distance(p, base) > distance(RgbOf(textColor), base);
+  };
   int differences = 0;
   for (int y = static_cast<int>(kTextBox.y) + 2; y < kTextBox.y + kTextBox.height - 2; ++y) {
     for (int x = static_cast<int>(kTextBox.x) + 6; x < cursorX - 1; ++x) {

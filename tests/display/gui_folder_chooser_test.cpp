@@ -48,8 +48,6 @@ TEST_F(FolderChooser, ReturnChoosesTheDefaultFolder) {
   EXPECT_EQ(ChooseWithKey(folder, "Return"), folder.string());
 }
 
-TEST_F(FolderChooser, EscapeCancels) {
-  EXPECT_EQ(ChooseWithKey(dir_, "Escape"), std::nullopt);
-}
+TEST_F(FolderChooser, EscapeCancels) { EXPECT_EQ(ChooseWithKey(dir_, "Escape"), std::nullopt); }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "folder_dialog.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "folder_dialog.h"
 
 namespace fs = std::filesystem;
 
@@ -62,9 +62,12 @@ TEST_F(FolderDialog, PassesTitleAndDefaultFolderAsArgumentsWithTrailingSlash) {
     std::vector<std::string> tail;  // the arguments after "--file-selection --directory"
   };
   const Case cases[] = {
-      {"Pick Shader Dir", "/opt/lumora/shader", {"--title=Pick Shader Dir", "--filename=/opt/lumora/shader/"}},
+      {"Pick Shader Dir",
+       "/opt/lumora/shader",
+       {"--title=Pick Shader Dir", "--filename=/opt/lumora/shader/"}},
       {"T", "/opt/lumora/shader/", {"--title=T", "--filename=/opt/lumora/shader/"}},
-      {"it's \"q\" $(x) `y`\nz", "/a b/'$(c)`d`\n;|&*\xc3\xa9",
+      {"it's \"q\" $(x) `y`\nz",
+       "/a b/'$(c)`d`\n;|&*\xc3\xa9",
        {"--title=it's \"q\" $(x) `y`\nz", "--filename=/a b/'$(c)`d`\n;|&*\xc3\xa9/"}},
       {"", "", {"--title="}},
       {nullptr, nullptr, {}},

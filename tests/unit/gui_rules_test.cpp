@@ -17,7 +17,8 @@ TEST(GuiSlider, ValueAtPutsTheHandleCentreUnderThePointer) {
   const Case cases[] = {
       {67.5f, 1}, {252.5f, 60}, {160, 30.5f}, {60, 1 - 59 * 7.5f / 185}, {260, 60 + 59 * 7.5f / 185},
   };
-  for (const Case &c : cases) EXPECT_FLOAT_EQ(GuiSliderValueAt(bar, handle, c.mouseX, 1, 60), c.expected) << c.mouseX;
+  for (const Case &c : cases)
+    EXPECT_FLOAT_EQ(GuiSliderValueAt(bar, handle, c.mouseX, 1, 60), c.expected) << c.mouseX;
   EXPECT_FLOAT_EQ(GuiSliderValueAt(bar, handle, 160, 0, 1), 0.5f);
 }
 
@@ -27,7 +28,8 @@ TEST(GuiSlider, ClampKeepsTheRangeAndTurnsNotANumberIntoTheMinimum) {
     float value, expected;
   };
   const Case cases[] = {
-      {std::nanf(""), 2}, {-std::nanf(""), 2}, {-inf, 2}, {inf, 8}, {1.99f, 2}, {8.01f, 8}, {2, 2}, {8, 8}, {4.5f, 4.5f},
+      {std::nanf(""), 2}, {-std::nanf(""), 2}, {-inf, 2}, {inf, 8}, {1.99f, 2}, {8.01f, 8}, {2, 2}, {8, 8},
+      {4.5f, 4.5f},
   };
   for (const Case &c : cases) EXPECT_EQ(GuiClampSliderValue(c.value, 2, 8), c.expected) << c.value;
 }

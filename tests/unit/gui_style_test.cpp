@@ -40,7 +40,8 @@ TEST(GuiStyle, DefaultValues) {
       {DEFAULT, 24, 0},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(GuiGetStyle(c.control, c.property), c.value) << "control " << c.control << " property " << c.property;
+    EXPECT_EQ(GuiGetStyle(c.control, c.property), c.value)
+        << "control " << c.control << " property " << c.property;
   }
 }
 

@@ -62,7 +62,7 @@ TEST(GuiFont, IconPictureIsItsPattern) {
   for (int y = 0; y < kGuiIconSize; ++y)
     for (int x = 0; x < kGuiIconSize; ++x)
       EXPECT_EQ(atlas.pixels[static_cast<size_t>(icon.y + y) * atlas.width + icon.x + x],
-                kGuiFolderOpenPattern[y][x] == '#' ? 255 : 0);
+                kGuiFolderOpenPattern[y * kGuiIconSize + x] == '#' ? 255 : 0);
 }
 
 TEST(GuiText, MeasureAddsAdvancesAndSpacingBetweenCharacters) {
@@ -89,13 +89,13 @@ TEST(GuiText, Utf8ReadingTakesWellFormedSequencesAndBytesOtherwise) {
   const Case cases[] = {
       {"az~", U"az~"},
       {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", U"\u00e9\u20ac\U0001f600"},
-      {"\xe9t\xe9", U"\u00e9t\u00e9"},              // Latin-1 bytes as typed into the text box
-      {"\xc0\xaf", U"\u00c0\u00af"},                // overlong
-      {"\xe0\x80\xaf", U"\u00e0\u0080\u00af"},      // overlong
-      {"\xed\xa0\x80", U"\u00ed\u00a0\u0080"},      // surrogate
+      {"\xe9t\xe9", U"\u00e9t\u00e9"},                    // Latin-1 bytes as typed into the text box
+      {"\xc0\xaf", U"\u00c0\u00af"},                      // overlong
+      {"\xe0\x80\xaf", U"\u00e0\u0080\u00af"},            // overlong
+      {"\xed\xa0\x80", U"\u00ed\u00a0\u0080"},            // surrogate
       {"\xf4\x90\x80\x80", U"\u00f4\u0090\u0080\u0080"},  // above U+10FFFF
-      {"a\xe2\x82", U"a\u00e2\u0082"},              // cut short at the end
-      {"\xe2x\x82", U"\u00e2x\u0082"},              // interrupted
+      {"a\xe2\x82", U"a\u00e2\u0082"},                    // cut short at the end
+      {"\xe2x\x82", U"\u00e2x\u0082"},                    // interrupted
       {"\xff\xfe", U"\u00ff\u00fe"},
   };
   for (const Case &c : cases) {
