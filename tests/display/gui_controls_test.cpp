@@ -188,6 +188,11 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   EXPECT_EQ(p.At(10, 180), buttonBase);
   EXPECT_GT(CountColour(p, {10, 170, 24, 24}, RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL))), 30);
   EXPECT_EQ(p.At(kDone.x + 1, kDone.y + 1), RgbOf(GuiGetStyle(BUTTON, BORDER_COLOR_NORMAL)));
+
+  panel_.help = "Framerate of the shader";
+  const support::Picture help = Shot();
+  EXPECT_GT(CountOther(help, {2, kHelp.y, 40, 20}, background), 20);  // left-aligned
+  EXPECT_EQ(CountOther(help, {0, kHelp.y, 2, 20}, background), 0);
 }
 
 TEST_F(GuiControls, SliderFollowsThePointerOnlyWhileHeldOverTheBar) {
@@ -360,8 +365,6 @@ TEST_F(GuiControls, LongTextStaysInsideTheBoxAndShowsItsEndWhileEditing) {
     }
   }
   EXPECT_LE(differences, 2);
-  std::strcpy(panel_.text, text.c_str());
-  EXPECT_STREQ(panel_.text, text.c_str());
 }
 
 }  // namespace
