@@ -138,8 +138,7 @@ void BatchSetTexture(unsigned int id) {
 unsigned int BatchWhiteTexture() { return whiteTexture; }
 
 void BatchSetShader(Shader next) {
-  if (next.id == shader.id) return;
-  BatchFlush();
+  if (next.id != shader.id) BatchFlush();
   shader = next;
 }
 

@@ -1,7 +1,8 @@
 // The window-and-drawing layer: one window with an OpenGL 3.3 core context, frame pacing, keyboard and
 // pointer input, batched textured drawing, render textures, GLSL shaders and a log, on GLFW 3.3.
 // It offers the names, types and values of the raylib 3.0 interface that this program uses, so code
-// written against that interface reads the same here.
+// written against that interface reads the same here. While a window is open, F12 saves the next
+// presented frame as "screenshot000.png", "screenshot001.png", ... in the working directory.
 #pragma once
 
 // Value types ------------------------------------------------------------------------------------

@@ -46,9 +46,14 @@ using Locations = std::array<int, MAX_SHADER_LOCATIONS>;
 std::map<unsigned int, Locations> locations;  // by program id; Shader::locs points in here
 unsigned int defaultShader = 0;
 
-// Each line of a compiler or linker log as a warning of its own.
-void LogInfoLog(const std::string &log) {
-  std::istringstream lines(log);
+// Each line of a shader's or a program's info log as a warning of its own.
+template <typename GetParameter, typename GetInfoLog>
+void LogInfoLog(GLuint id, GetParameter getParameter, GetInfoLog getInfoLog) {
+  GLint length = 0;
+  getParameter(id, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
+  getInfoLog(id, length, nullptr, log.data());
+  std::istringstream lines(log.c_str());
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) TraceLog(LOG_WARNING, "SHADER: %s", line.c_str());
 }
@@ -61,13 +66,9 @@ GLuint CompileStage(GLenum stage, const std::string &text, const char *what) {
   GLint ok = GL_FALSE;
   glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
   if (ok) return id;
-  GLint length = 0;
-  glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
-  glGetShaderInfoLog(id, length, nullptr, log.data());
   TraceLog(LOG_WARNING, "SHADER: [%s] the %s stage does not compile", what,
            stage == GL_VERTEX_SHADER ? "vertex" : "fragment");
-  LogInfoLog(log.c_str());
+  LogInfoLog(id, glGetShaderiv, glGetShaderInfoLog);
   glDeleteShader(id);
   return 0;
 }
@@ -95,12 +96,8 @@ GLuint Link(const std::string &vertex, const std::string &fragment, const char *
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok) return program;
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
-  glGetProgramInfoLog(program, length, nullptr, log.data());
   TraceLog(LOG_WARNING, "SHADER: [%s] the program does not link", what);
-  LogInfoLog(log.c_str());
+  LogInfoLog(program, glGetProgramiv, glGetProgramInfoLog);
   glDeleteProgram(program);
   return 0;
 }
@@ -163,7 +160,10 @@ void ShadersClose() {
 
 using namespace rl;
 
-Shader GetShaderDefault(void) { return {defaultShader, locations.at(defaultShader).data()}; }
+Shader GetShaderDefault(void) {
+  const auto found = locations.find(defaultShader);
+  return {defaultShader, found == locations.end() ? nullptr : found->second.data()};
+}
 
 Shader LoadShader(const char *vsFileName, const char *fsFileName) {
   if (!vsFileName && !fsFileName) return GetShaderDefault();

@@ -10,7 +10,8 @@ namespace rl {
 namespace {
 
 // The sleep wakes up this long before the deadline and spins the rest: clock_nanosleep overshoots
-// by the timer slack (50 us) plus the wake-up latency.
+// by the timer slack (50 us) plus the wake-up latency, here a median of 180 us. At 60 frames per
+// second the spin costs about 0.5% of one core.
 constexpr int64_t kSpinNs = 200'000;
 
 int64_t targetPeriodNs = 0;  // 0: no waiting

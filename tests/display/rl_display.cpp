@@ -1,6 +1,7 @@
 #include "rl_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 // GLFW's own connection to the X server; declared here because glfw3native.h needs Xrandr's headers.
@@ -23,6 +24,16 @@ bool FramesUntil(const std::function<bool()> &done, std::chrono::milliseconds ti
 }
 
 void SyncWithServer() { XSync(glfwGetX11Display(), False); }
+
+void SetMinimised(const std::string &display, unsigned long window) {
+  Display *d = XOpenDisplay(display.c_str());
+  ASSERT_TRUE(d);
+  const Atom wmState = XInternAtom(d, "WM_STATE", False);
+  long value[2] = {IconicState, 0};
+  XChangeProperty(d, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char *>(value), 2);
+  XSync(d, False);
+  XCloseDisplay(d);
+}
 
 std::string Fixture(const std::string &name) { return std::string(RL_FIXTURES) + "/" + name; }
 

@@ -31,6 +31,9 @@ bool FramesUntil(const std::function<bool()> &done, std::chrono::milliseconds ti
 // frame presented is then on the screen.
 void SyncWithServer();
 
+// Marks the window minimised the way a window manager does, in its WM_STATE property.
+void SetMinimised(const std::string &display, unsigned long window);
+
 std::string Fixture(const std::string &name);  // the path of a file under tests/fixtures/rl
 
 // Standard output goes to a file from construction until Release(), which gives what was written.

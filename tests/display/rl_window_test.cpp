@@ -77,4 +77,25 @@ TEST_P(Closing, EscapeOrACloseRequestEndsTheLoop) {
 INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::Bool(),
                          [](const auto &info) { return std::string(info.param ? "Escape" : "CloseRequest"); });
 
+// While minimised, WindowShouldClose sleeps in the event wait until an event ends the minimised
+// state or asks to close; with FLAG_WINDOW_ALWAYS_RUN it reports at once and polls nothing.
+class Minimised : public DisplayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Minimised, WindowShouldCloseWaitsForEventsUnlessAlwaysRun) {
+  const bool alwaysRun = GetParam();
+  SetConfigFlags(alwaysRun ? FLAG_WINDOW_ALWAYS_RUN : 0u);
+  InitWindow(200, 100, "rl minimised");
+  const unsigned long window = support::WaitForWindow(server.display(), "rl minimised");
+  rltest::SetMinimised(server.display(), window);
+  // The window learns of the state before this movement, which comes later in its event stream.
+  ASSERT_EQ(support::Xdotool(server.display(), {"mousemove", "900", "520"}), 0);
+  ASSERT_TRUE(FramesUntil([] { return GetMouseX() == 40; }));
+  support::SendCloseRequest(server.display(), window);
+  EXPECT_EQ(WindowShouldClose(), !alwaysRun);
+  EXPECT_TRUE(FramesUntil([] { return WindowShouldClose(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, Minimised, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "AlwaysRun" : "Waits"); });
+
 }  // namespace
