@@ -1,0 +1,139 @@
+#include "folder_dialog.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Puts the stand-in zenity first on PATH, in a temporary folder of the test's own.
+class FolderDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "folder-dialog-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir_ = pattern;
+    oldPath_ = getenv("PATH");
+    UsePath(std::string(STANDIN_ZENITY_DIR) + ":" + oldPath_);
+    setenv("STANDIN_ARGS", (dir_ / "args").c_str(), 1);
+  }
+  void TearDown() override {
+    UsePath(oldPath_);
+    unsetenv("STANDIN_ARGS");
+    unsetenv("STANDIN_ANSWER");
+    unsetenv("STANDIN_EXIT");
+    fs::remove_all(dir_);
+  }
+  static void UsePath(const std::string &path) { setenv("PATH", path.c_str(), 1); }
+  static void Answer(const std::string &out, int exitCode) {
+    setenv("STANDIN_ANSWER", out.c_str(), 1);
+    setenv("STANDIN_EXIT", std::to_string(exitCode).c_str(), 1);
+  }
+  // The arguments that the stand-in was given.
+  std::vector<std::string> Args() const {
+    std::ifstream file(dir_ / "args", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> args;
+    for (size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
+      args.push_back(bytes.substr(start, end - start));
+    return args;
+  }
+  static std::optional<std::string> Choose(const char *title = "T", const char *folder = "/") {
+    const char *answer = tinyfd_selectFolderDialog(title, folder);
+    return answer ? std::optional<std::string>(answer) : std::nullopt;
+  }
+
+  fs::path dir_;
+  std::string oldPath_;
+};
+
+TEST_F(FolderDialog, PassesTitleAndDefaultFolderAsArgumentsWithTrailingSlash) {
+  struct Case {
+    const char *title;
+    const char *folder;
+    std::vector<std::string> tail;  // the arguments after "--file-selection --directory"
+  };
+  const Case cases[] = {
+      {"Pick Shader Dir",
+       "/opt/lumora/shader",
+       {"--title=Pick Shader Dir", "--filename=/opt/lumora/shader/"}},
+      {"T", "/opt/lumora/shader/", {"--title=T", "--filename=/opt/lumora/shader/"}},
+      {"it's \"q\" $(x) `y`\nz",
+       "/a b/'$(c)`d`\n;|&*\xc3\xa9",
+       {"--title=it's \"q\" $(x) `y`\nz", "--filename=/a b/'$(c)`d`\n;|&*\xc3\xa9/"}},
+      {"", "", {"--title="}},
+      {nullptr, nullptr, {}},
+  };
+  Answer("", 1);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.title ? c.title : "(null)");
+    EXPECT_FALSE(Choose(c.title, c.folder));
+    std::vector<std::string> expected = {"--file-selection", "--directory"};
+    expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(Args(), expected);
+  }
+}
+
+TEST_F(FolderDialog, ShellSyntaxInTitleOrFolderRunsNothing) {
+  const std::string d = dir_.string();
+  const std::string title = "$(touch " + d + "/x) `touch " + d + "/y`; touch " + d + "/z";
+  const std::string folder = d + "/$(touch " + d + "/w)";
+  Answer("", 1);
+  Choose(title.c_str(), folder.c_str());
+  ASSERT_TRUE(fs::exists(dir_ / "args"));
+  for (const char *name : {"x", "y", "z", "w"}) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+}
+
+TEST_F(FolderDialog, AnswersAnExistingFolderAndNullOtherwise) {
+  const std::string d = dir_.string();
+  fs::create_directory(dir_ / "chosen");
+  fs::create_directory(dir_ / " padded ");
+  fs::create_directory(dir_ / "line\n");
+  std::ofstream(dir_ / "file") << "x";
+  struct Case {
+    std::string out;
+    int exitCode;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {d + "/chosen\n", 0, d + "/chosen"},
+      {d + "/chosen", 0, d + "/chosen"},
+      {d + "/ padded \n", 0, d + "/ padded "},
+      {d + "/line\n\n", 0, d + "/line\n"},
+      {d + "/missing\n", 0, std::nullopt},
+      {d + "/file\n", 0, std::nullopt},
+      {"\n", 0, std::nullopt},
+      {"", 0, std::nullopt},
+      {d + "/chosen\n", 1, std::nullopt},
+      {d + "/chosen\n", 127, std::nullopt},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "out " << testing::PrintToString(c.out) << " exit " << c.exitCode);
+    Answer(c.out, c.exitCode);
+    EXPECT_EQ(Choose(), c.expected);
+  }
+}
+
+TEST_F(FolderDialog, ChooserWarningsStayOffStandardError) {
+  Answer(dir_.string() + "\n", 0);
+  testing::internal::CaptureStderr();
+  const auto chosen = Choose();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(chosen, dir_.string());
+}
+
+TEST_F(FolderDialog, MissingZenityGivesNull) {
+  fs::create_directory(dir_ / "empty");
+  UsePath((dir_ / "empty").string());
+  EXPECT_FALSE(Choose());
+}
+
+}  // namespace
