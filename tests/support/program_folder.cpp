@@ -9,14 +9,10 @@
 namespace support {
 
 ProgramFolder::ProgramFolder() {
-#ifdef LUMORA2_BINARY
   std::string pattern = (std::filesystem::temp_directory_path() / "lumora2-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   dir_ = pattern;
   std::filesystem::copy_file(LUMORA2_BINARY, program());
-#else
-  throw std::runtime_error("lumora2 is not part of this build");
-#endif
 }
 
 ProgramFolder::~ProgramFolder() {
