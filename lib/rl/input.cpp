@@ -16,10 +16,15 @@ namespace {
 constexpr int kKeys = 512;
 constexpr int kButtons = 8;
 
+// Key and button states, with the key states before the last poll, and what went down or up
+// during the last poll: a press and its release that come in one poll (a quick tap, a touchpad
+// click) still count as a press, and for a button as a release too.
 std::array<uint8_t, kKeys> keys;
 std::array<uint8_t, kKeys> previousKeys;
+std::array<uint8_t, kKeys> keysWentDown;
 std::array<uint8_t, kButtons> buttons;
-std::array<uint8_t, kButtons> previousButtons;
+std::array<uint8_t, kButtons> buttonsWentDown;
+std::array<uint8_t, kButtons> buttonsWentUp;
 std::vector<int> typed;  // the characters of the last poll
 size_t nextTyped = 0;
 int exitKey = KEY_ESCAPE;
@@ -34,6 +39,7 @@ void OnKey(GLFWwindow *window, int key, int, int action, int) {
   if (!InRange(key, kKeys)) return;  // GLFW_KEY_UNKNOWN (-1) for keys it has no code for
   keys[key] = action != GLFW_RELEASE;
   if (action != GLFW_PRESS) return;
+  keysWentDown[key] = 1;
   if (key == exitKey) glfwSetWindowShouldClose(window, GLFW_TRUE);
   if (key == KEY_F12) RequestScreenshot();
 }
@@ -45,7 +51,9 @@ void OnChar(GLFWwindow *, unsigned int codepoint) {
 }
 
 void OnMouseButton(GLFWwindow *, int button, int action, int) {
-  if (InRange(button, kButtons)) buttons[button] = action == GLFW_PRESS;
+  if (!InRange(button, kButtons)) return;
+  buttons[button] = action == GLFW_PRESS;
+  (action == GLFW_PRESS ? buttonsWentDown : buttonsWentUp)[button] = 1;
 }
 
 // GLFW reports the pointer relative to the window. Made absolute with the window position of the same
@@ -70,8 +78,10 @@ void OnWindowPos(GLFWwindow *, int x, int y) {
 void InputAttach(GLFWwindow *window, int width, int height) {
   keys.fill(0);
   previousKeys.fill(0);
+  keysWentDown.fill(0);
   buttons.fill(0);
-  previousButtons.fill(0);
+  buttonsWentDown.fill(0);
+  buttonsWentUp.fill(0);
   typed.clear();
   nextTyped = 0;
   exitKey = KEY_ESCAPE;
@@ -96,7 +106,9 @@ void InputResyncPointer(GLFWwindow *window) {
 
 void InputPoll() {
   previousKeys = keys;
-  previousButtons = buttons;
+  keysWentDown.fill(0);
+  buttonsWentDown.fill(0);
+  buttonsWentUp.fill(0);
   typed.clear();
   nextTyped = 0;
   glfwPollEvents();
@@ -106,7 +118,7 @@ void InputPoll() {
 
 using namespace rl;
 
-bool IsKeyPressed(int key) { return InRange(key, kKeys) && keys[key] && !previousKeys[key]; }
+bool IsKeyPressed(int key) { return InRange(key, kKeys) && keysWentDown[key]; }
 bool IsKeyDown(int key) { return InRange(key, kKeys) && keys[key]; }
 bool IsKeyReleased(int key) { return InRange(key, kKeys) && !keys[key] && previousKeys[key]; }
 
@@ -114,13 +126,9 @@ int GetKeyPressed(void) { return nextTyped < typed.size() ? typed[nextTyped++] :
 
 void SetExitKey(int key) { exitKey = key; }
 
-bool IsMouseButtonPressed(int button) {
-  return InRange(button, kButtons) && buttons[button] && !previousButtons[button];
-}
+bool IsMouseButtonPressed(int button) { return InRange(button, kButtons) && buttonsWentDown[button]; }
 bool IsMouseButtonDown(int button) { return InRange(button, kButtons) && buttons[button]; }
-bool IsMouseButtonReleased(int button) {
-  return InRange(button, kButtons) && !buttons[button] && previousButtons[button];
-}
+bool IsMouseButtonReleased(int button) { return InRange(button, kButtons) && buttonsWentUp[button]; }
 
 int GetMouseX(void) { return static_cast<int>(mouse.x); }
 int GetMouseY(void) { return static_cast<int>(mouse.y); }

@@ -15,6 +15,7 @@ namespace {
 using rltest::DisplayTest;
 using rltest::Frame;
 using rltest::FramesUntil;
+using rltest::SyncWithServer;
 
 constexpr int kKeyA = 65;  // GLFW's code for the A key
 
@@ -98,6 +99,27 @@ TEST_F(Input, MouseButtonsAndPosition) {
   ASSERT_TRUE(FramesUntil([] { return IsMouseButtonReleased(MOUSE_LEFT_BUTTON); }));
   EXPECT_FALSE(IsMouseButtonDown(MOUSE_LEFT_BUTTON));
   EXPECT_EQ(GetMousePosition().x, 40.0f);
+}
+
+// A press and its release that come in one poll, as a quick tap or a touchpad click does, still
+// count as a press; a button's release is seen in that pass too, a key's only once it was seen down.
+TEST_F(Input, APressAndItsReleaseInOnePollCount) {
+  Open();
+  Xdotool({"mousemove", "40", "50"});
+  ASSERT_TRUE(FramesUntil([] { return GetMouseX() == 40; }));
+  Xdotool({"click", "1", "key", "a"});
+  SyncWithServer();
+  Frame();  // the one poll that brings all four events, which the server has sent by now
+  EXPECT_TRUE(IsMouseButtonPressed(MOUSE_LEFT_BUTTON));
+  EXPECT_TRUE(IsMouseButtonReleased(MOUSE_LEFT_BUTTON));
+  EXPECT_FALSE(IsMouseButtonDown(MOUSE_LEFT_BUTTON));
+  EXPECT_TRUE(IsKeyPressed(kKeyA));
+  EXPECT_FALSE(IsKeyDown(kKeyA));
+  EXPECT_FALSE(IsKeyReleased(kKeyA));
+  Frame();
+  EXPECT_FALSE(IsMouseButtonPressed(MOUSE_LEFT_BUTTON));
+  EXPECT_FALSE(IsMouseButtonReleased(MOUSE_LEFT_BUTTON));
+  EXPECT_FALSE(IsKeyPressed(kKeyA));
 }
 
 // A pointer resting at a spot while the window maps is no movement, also where the window moves
