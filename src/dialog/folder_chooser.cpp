@@ -1,0 +1,35 @@
+#include "folder_chooser.h"
+
+#include <string_view>
+
+#include "base/process.h"
+#include "base/text.h"
+#include "base/utf.h"
+#include "folder_dialog.h"
+
+namespace {
+
+bool IsUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const Utf8Char c = DecodeUtf8Char(bytes);
+    if (c.length == 0) return false;
+    bytes.remove_prefix(c.length);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::u16string ChooserAnswerText(const char *answer) {
+  if (!answer) return {};
+  const std::string_view bytes(answer);
+  return IsUtf8(bytes) ? Utf8ToUtf16(bytes) : BytesToText(bytes);
+}
+
+void ChooseShaderFolder(std::u16string &folderText) {
+  // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact.
+  const std::string folder = Utf16ToUtf8(ProgramFolder() + u"/shader/");
+  const std::u16string answer =
+      ChooserAnswerText(tinyfd_selectFolderDialog("Pick Shader Dir", folder.c_str()));
+  if (!Trim(answer).empty()) folderText = answer;
+}

@@ -1,0 +1,23 @@
+// The folder text's passage through the text box, which edits a zero-terminated buffer of 64 bytes
+// in every frame.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr size_t kTextBoxBufferSize = 64;
+using TextBoxBuffer = std::array<char, kTextBoxBufferSize>;
+
+// Zero bytes, then `text` as UTF-8, stopping before the first character whose bytes would leave no
+// room for the terminating zero: at most 63 bytes, whole characters only. A surrogate pair becomes
+// one 4-byte sequence, a lone surrogate U+FFFD. Returns the number of bytes written.
+size_t FillTextBoxBuffer(TextBoxBuffer &buffer, std::u16string_view text);
+
+// The text in `buffer`, up to its first zero byte, after the text box has edited it. The box only
+// removes bytes at the end and appends a typed character (code 32 to 254) as one byte of that code.
+// So the first `filled` bytes, those that FillTextBoxBuffer wrote, are read as UTF-8, and a
+// character whose last bytes Backspace removed goes whole; every byte after them is a typed
+// character. ASCII reads back exactly as UTF-8 would read it.
+std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, size_t filled);
