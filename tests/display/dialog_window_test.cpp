@@ -1,0 +1,382 @@
+// The settings window of the built program, in a temporary program folder, on an X server of the
+// test's own: driven by xdotool, looked at through screenshots, judged by the settings file it leaves.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "gui.h"
+#include "program_folder.h"
+#include "x_server.h"
+#include "x_tools.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::Picture;
+using support::Rgb;
+
+constexpr const char *kSettingsFile = "lumorasettings.dat";
+
+// A part of the window, in window pixels.
+struct Area {
+  int x, y, width, height;
+};
+constexpr Area kHelpLabel{1, 280, 248, 20};  // left of "Done"
+
+// Window pixels: slider rows, a point over no control, the text box, the two buttons.
+constexpr int kFpsY = 20;
+constexpr int kRuntimeY = 55;
+constexpr int kDownScaleY = 90;
+constexpr int kOffX = 150, kOffY = 240;
+constexpr int kTextBoxX = 100, kTextBoxY = 147;
+constexpr int kChooserX = 60, kChooserY = 182;
+constexpr int kDoneX = 270, kDoneY = 282;
+
+Rgb StyleRgb(int control, int property) {
+  const auto v = static_cast<unsigned>(GuiGetStyle(control, property));
+  return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8)};
+}
+const Rgb kBackground = StyleRgb(DEFAULT, BACKGROUND_COLOR);
+
+int CountOther(const Picture &p, Rgb colour) {
+  int count = 0;
+  for (const Rgb &pixel : p.pixels) count += !(pixel == colour);
+  return count;
+}
+bool Blank(const Picture &p) { return CountOther(p, kBackground) == 0; }
+bool HasText(const Picture &p) { return CountOther(p, kBackground) > 20; }
+bool Same(const Picture &a, const Picture &b) { return a.pixels == b.pixels; }
+
+class SettingsWindow : public ::testing::Test {
+ protected:
+  // Starts `program` (by default the copy in the test's program folder) without arguments and waits
+  // for its first frame, so that the input which follows finds the window ready for it. The pointer
+  // waits outside the window: a move to where it already is would be no movement.
+  void Open(std::vector<std::string> env = {}, const fs::path &program = {}) {
+    Xdotool({"mousemove", "0", "0"});
+    std::vector<std::string> all = server_.Env();
+    all.insert(all.end(), env.begin(), env.end());
+    program_ = std::make_unique<support::Child>(
+        std::vector<std::string>{program.empty() ? folder_.program().string() : program.string()},
+        support::ChildOptions{.cwd = "/", .env = all});
+    window_ = support::WaitForWindow(server_.display(), "Lumora Settings");
+    ASSERT_NE(window_, 0u) << program_->Stdout();
+    geometry_ = support::WindowGeometry(server_.display(), window_);
+    ASSERT_TRUE(WaitFor({kOffX, kOffY, 1, 1}, Blank));
+  }
+  void Xdotool(const std::vector<std::string> &args) {
+    ASSERT_EQ(support::Xdotool(server_.display(), args), 0);
+  }
+  void MoveTo(int x, int y) {
+    Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
+  }
+  void ClickAt(int x, int y) {
+    MoveTo(x, y);
+    Xdotool({"click", "1"});
+  }
+  // Presses the left button at fromX on a slider's row, moves to toX and lets go once the window
+  // shows the pressed handle there.
+  void Drag(int y, int fromX, int toX) {
+    MoveTo(fromX, y);
+    Xdotool({"mousedown", "1"});
+    MoveTo(toX, y);
+    const Rgb pressedHandle = StyleRgb(SLIDER, TEXT_COLOR_PRESSED);
+    ASSERT_TRUE(WaitFor({toX, y, 1, 1}, [&](const Picture &p) { return p.At(0, 0) == pressedHandle; }));
+    Xdotool({"mouseup", "1"});
+  }
+  Picture Shot(Area area) const {
+    const Picture root = support::Screenshot(server_.display());
+    Picture picture{area.width, area.height, {}};
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x)
+        picture.pixels.push_back(root.At(geometry_.x + area.x + x, geometry_.y + area.y + y));
+    return picture;
+  }
+  // The first picture of `area` for which `holds` is true; nothing when none comes in a generous while.
+  std::optional<Picture> WaitFor(Area area, const std::function<bool(const Picture &)> &holds) const {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    do {
+      Picture p = Shot(area);
+      if (holds(p)) return p;
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+  }
+  // Waits for the program's end: its exit code, after checking that "Here!" was its last line.
+  int End() {
+    const std::optional<int> code = program_->Wait(30s);
+    EXPECT_TRUE(program_->Stdout().ends_with("\nHere!\r\n")) << program_->Stdout();
+    return code.value_or(-1000);
+  }
+  std::string Saved() const { return folder_.Read(kSettingsFile); }
+  std::string ShaderFolder() const { return folder_.dir().string() + "/shader/"; }
+
+  support::XServer server_;
+  support::ProgramFolder folder_;
+  std::unique_ptr<support::Child> program_;
+  unsigned long window_ = 0;
+  support::Geometry geometry_{};
+};
+
+TEST_F(SettingsWindow, AtRestShowsEveryControlInItsPlace) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(geometry_, (support::Geometry{810, 390, 300, 300}));  // centred on the 1920 x 1080 screen
+  // The pointer starts over the text box; away from it the box shows its normal border.
+  MoveTo(kOffX, kOffY);
+  const Rgb boxBorder = StyleRgb(TEXTBOX, BORDER_COLOR_NORMAL);
+  ASSERT_TRUE(WaitFor({5, kTextBoxY, 1, 1}, [&](const Picture &p) { return p.At(0, 0) == boxBorder; }));
+  const Picture window = Shot({0, 0, 300, 300});
+  window.SavePng(support::ArtefactDir() / "settings-window.png");
+
+  const Area controls[] = {{60, 10, 200, 20}, {60, 45, 200, 20}, {60, 80, 200, 20},
+                           {5, 135, 280, 25}, {5, 167, 125, 30}, {250, 270, 40, 25}};
+  for (const Area &c : controls) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    EXPECT_FALSE(window.At(c.x, c.y) == kBackground);
+    EXPECT_FALSE(window.At(c.x + c.width - 1, c.y + c.height - 1) == kBackground);
+    EXPECT_EQ(window.At(c.x - 1, c.y - 1), kBackground);
+    EXPECT_EQ(window.At(c.x + c.width, c.y + c.height), kBackground);
+  }
+  const auto textIn = [&](Area a) {
+    Picture part{a.width, a.height, {}};
+    for (int y = a.y; y < a.y + a.height; ++y)
+      for (int x = a.x; x < a.x + a.width; ++x) part.pixels.push_back(window.At(x, y));
+    return CountOther(part, kBackground);
+  };
+  for (int y : {kFpsY, kRuntimeY, kDownScaleY}) {
+    EXPECT_GT(textIn({5, y - 8, 50, 16}), 20) << y;   // "FPS", "Runtime", "DownScale"
+    EXPECT_GT(textIn({265, y - 8, 30, 16}), 5) << y;  // the numbers
+  }
+  EXPECT_GT(textIn({10, 140, 200, 15}), 100);  // the folder text
+  EXPECT_EQ(textIn({0, 200, 300, 68}), 0);     // nothing between the chooser and "Done"
+  EXPECT_EQ(textIn(kHelpLabel), 0);            // no help text
+
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+  EXPECT_FALSE(folder_.Exists(kSettingsFile));
+}
+
+// "Done" right after opening stores the values clamped to the sliders' ranges, Runtime by the
+// slider's maps, and the loaded folder text.
+struct DoneCase {
+  const char *name;
+  const char *settings;  // nullptr: no settings file, the built-in defaults
+  const char *saved;     // the first three lines saved
+};
+void PrintTo(const DoneCase &c, std::ostream *out) { *out << c.name; }
+
+class DoneRightAfterOpening : public SettingsWindow, public ::testing::WithParamInterface<DoneCase> {};
+
+TEST_P(DoneRightAfterOpening, SavesTheClampedValues) {
+  if (GetParam().settings) folder_.Write(kSettingsFile, GetParam().settings);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), GetParam().saved + ShaderFolder());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DoneRightAfterOpening,
+                         ::testing::Values(DoneCase{"Defaults", nullptr, "15\n1\n4\n"},
+                                           DoneCase{"InRange", "1\n12\n2", "1\n12\n2\n"},
+                                           DoneCase{"OneBelow", "0\n13\n1", "1\n12\n2\n"},
+                                           DoneCase{"FarAbove", "120\n100\n20", "60\n60\n8\n"},
+                                           DoneCase{"AtTheTop", "60\n61\n8\n/elsewhere/", "60\n60\n8\n"},
+                                           DoneCase{"Negative", "-3\n-5\n-1", "1\n1\n2\n"},
+                                           DoneCase{"SmallestRuntime", "30\n-2147483648\n3", "30\n60\n3\n"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SettingsWindow, DoneSavesAtMost63BytesOfTheFolderTextInWholeCharacters) {
+  // Program folders whose folder text puts "é" (2 bytes in UTF-8) at bytes 62 and 63, where it no
+  // longer fits, and at bytes 61 and 62, where it does and is saved as the single byte E9.
+  const std::string prefix = folder_.dir().string() + "/";
+  ASSERT_LT(prefix.size(), 60u);
+  for (size_t before : {62u, 61u}) {
+    const std::string name = std::string(before - prefix.size(), 'x') + "\xC3\xA9-and-more";
+    fs::create_directory(folder_ / name);
+    fs::copy_file(folder_.program(), folder_ / name / "lumora2");
+    ASSERT_NO_FATAL_FAILURE(Open({}, folder_ / name / "lumora2"));
+    ClickAt(kDoneX, kDoneY);
+    EXPECT_EQ(End(), 0);
+    const std::string expected =
+        prefix + name.substr(0, before - prefix.size()) + (before == 61 ? "\xE9" : "");
+    EXPECT_EQ(folder_.Read(name + "/" + kSettingsFile), "15\n1\n4\n" + expected);
+  }
+}
+
+TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // From each handle (15, 1 and 4) to x = 170: 1 + 59 x 102.5 / 185, the minutes of 102.5 / 185, and
+  // 2 + 6 x 102.5 / 185.
+  ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
+  ASSERT_NO_FATAL_FAILURE(Drag(kRuntimeY, 67, 170));
+  ASSERT_NO_FATAL_FAILURE(Drag(kDownScaleY, 129, 170));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), "33\n11\n5\n" + ShaderFolder());
+}
+
+enum class Closing { Escape, CloseRequest };
+const char *NameOf(Closing c) { return c == Closing::Escape ? "Escape" : "CloseRequest"; }
+void PrintTo(Closing c, std::ostream *out) { *out << NameOf(c); }
+
+class ClosingTheWindow : public SettingsWindow, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingTheWindow, DiscardsEveryEdit) {
+  for (const char *settings : {static_cast<const char *>(nullptr), "30\n5\n2\n/elsewhere/"}) {
+    SCOPED_TRACE(settings ? "with a settings file" : "without a settings file");
+    if (settings) folder_.Write(kSettingsFile, settings);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
+    if (GetParam() == Closing::Escape)
+      Xdotool({"key", "Escape"});
+    else
+      support::SendCloseRequest(server_.display(), window_);
+    EXPECT_EQ(End(), 0);
+    if (settings)
+      EXPECT_EQ(Saved(), settings);
+    else
+      EXPECT_FALSE(folder_.Exists(kSettingsFile));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ClosingTheWindow,
+                         ::testing::Values(Closing::Escape, Closing::CloseRequest),
+                         [](const auto &info) { return std::string(NameOf(info.param)); });
+
+TEST_F(SettingsWindow, HoveringASliderShowsItsHelp) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  std::optional<Picture> fps, runtime, downScale;
+  const auto expectBlankAt = [&](int x, int y) {
+    MoveTo(x, y);
+    EXPECT_TRUE(WaitFor(kHelpLabel, Blank)) << x << ", " << y;
+  };
+  const auto expectFpsAt = [&](int x, int y) {
+    MoveTo(x, y);
+    EXPECT_TRUE(WaitFor(kHelpLabel, [&](const Picture &p) { return Same(p, *fps); })) << x << ", " << y;
+  };
+
+  MoveTo(60, 10);
+  ASSERT_TRUE(fps = WaitFor(kHelpLabel, HasText));
+  expectBlankAt(59, 20);
+  expectFpsAt(260, 30);
+  expectBlankAt(261, 20);
+  expectFpsAt(160, kFpsY);
+  expectBlankAt(100, 31);
+  MoveTo(160, kRuntimeY);
+  ASSERT_TRUE(runtime = WaitFor(kHelpLabel, [&](const Picture &p) { return HasText(p) && !Same(p, *fps); }));
+  expectBlankAt(150, 38);  // between the sliders
+  MoveTo(160, kDownScaleY);
+  EXPECT_TRUE(downScale = WaitFor(kHelpLabel, [&](const Picture &p) {
+                return HasText(p) && !Same(p, *fps) && !Same(p, *runtime);
+              }));
+  expectBlankAt(160, 101);
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+}
+
+TEST_F(SettingsWindow, DownScaleHelpShowsTheSlidersValue) {
+  folder_.Write(kSettingsFile, "15\n1\n4");
+  ASSERT_NO_FATAL_FAILURE(Open());
+  MoveTo(129, kDownScaleY);
+  const std::optional<Picture> four = WaitFor(kHelpLabel, HasText);
+  ASSERT_TRUE(four);
+  // Held at 170 the value is 5.3, so 5; the pointer stays over the slider all along.
+  ASSERT_NO_FATAL_FAILURE(Drag(kDownScaleY, 129, 170));
+  const std::optional<Picture> five =
+      WaitFor(kHelpLabel, [&](const Picture &p) { return HasText(p) && !Same(p, *four); });
+  ASSERT_TRUE(five);
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+
+  // The same help in a window that opens with 5.
+  folder_.Write(kSettingsFile, "15\n1\n5");
+  ASSERT_NO_FATAL_FAILURE(Open());
+  MoveTo(170, kDownScaleY);
+  EXPECT_TRUE(WaitFor(kHelpLabel, [&](const Picture &p) { return Same(p, *five); }));
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+}
+
+TEST_F(SettingsWindow, TypedFolderTextIsSaved) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ClickAt(kTextBoxX, kTextBoxY);
+  // While editing, the box is filled; a spot right of the text shows it.
+  const Rgb editing = StyleRgb(TEXTBOX, BASE_COLOR_PRESSED);
+  const Area spot{282, 138, 1, 1};
+  ASSERT_TRUE(WaitFor(spot, [&](const Picture &p) { return p.At(0, 0) == editing; }));
+  Xdotool({"type", "--delay", "50", "my shaderz"});
+  Xdotool({"key", "BackSpace"});
+  Xdotool({"key", "Return"});
+  ASSERT_TRUE(WaitFor(spot, Blank));  // Enter has ended the editing
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), "15\n1\n4\n" + ShaderFolder() + "my shader");
+}
+
+// A stand-in zenity first on PATH records its arguments and gives a fixed answer.
+struct ChooserCase {
+  const char *name;
+  const char *folder;  // created in the program folder when not empty
+  bool absolute;       // the answer names it by its absolute path, else relative to the program folder
+  int exitCode;
+  bool replaces;
+};
+void PrintTo(const ChooserCase &c, std::ostream *out) { *out << c.name; }
+
+class FolderChooser : public SettingsWindow, public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(FolderChooser, AnAnswerOfMoreThanBlanksReplacesTheFolderText) {
+  const ChooserCase &c = GetParam();
+  std::string answer;
+  if (*c.folder) {
+    folder_.MakeFolder(c.folder);
+    answer = c.absolute ? (folder_ / c.folder).string() : c.folder;
+  }
+  const fs::path args = folder_ / "zenity-args";
+  ASSERT_NO_FATAL_FAILURE(
+      Open({"PATH=" STANDIN_ZENITY_DIR ":" + std::string(getenv("PATH")), "STANDIN_ARGS=" + args.string(),
+            "STANDIN_ANSWER=" + answer + "\n", "STANDIN_EXIT=" + std::to_string(c.exitCode)}));
+  ClickAt(kChooserX, kChooserY);
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (!fs::exists(args) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(fs::exists(args)) << "the chooser did not start";
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), "15\n1\n4\n" + (c.replaces ? answer : ShaderFolder()));
+
+  std::ifstream file(args, std::ios::binary);
+  const std::string given{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(given.find(std::string("--title=Pick Shader Dir") + '\0'), std::string::npos) << given;
+  EXPECT_NE(given.find("--filename=" + ShaderFolder() + '\0'), std::string::npos) << given;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FolderChooser,
+                         ::testing::Values(ChooserCase{"Answer", "picked", true, 0, true},
+                                           ChooserCase{"Cancel", "", false, 1, false},
+                                           ChooserCase{"Blanks", " \t ", false, 0, false},
+                                           ChooserCase{"SurroundingBlanks", "  picked  ", false, 0, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SettingsWindowWithoutDisplay, EndsWithExitCode1AndStoresNothing) {
+  support::ProgramFolder folder;
+  const support::Result result = folder.Run({}, {.env = {"DISPLAY="}});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.out.find("ERROR: "), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\nHere!\r\n")) << result.out;
+  EXPECT_FALSE(folder.Exists(kSettingsFile));
+}
+
+}  // namespace
