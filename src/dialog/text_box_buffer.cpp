@@ -30,7 +30,8 @@ size_t FillTextBoxBuffer(TextBoxBuffer &buffer, std::u16string_view text) {
 
 std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, size_t filled) {
   const std::string_view bytes(buffer.data(), strnlen(buffer.data(), buffer.size()));
-  std::string_view kept = bytes.substr(0, std::min(filled, bytes.size()));
+  const size_t written = std::min(filled, bytes.size());
+  std::string_view kept = bytes.substr(0, written);
   std::u16string text;
   while (!kept.empty()) {
     const Utf8Char c = DecodeUtf8Char(kept);
@@ -38,5 +39,5 @@ std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, size_t filled) {
     AppendUtf16(text, c.code);
     kept.remove_prefix(c.length);
   }
-  return text + BytesToText(bytes.substr(std::min(filled, bytes.size())));
+  return text + BytesToText(bytes.substr(written));
 }

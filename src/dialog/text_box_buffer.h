@@ -16,8 +16,8 @@ using TextBoxBuffer = std::array<char, kTextBoxBufferSize>;
 size_t FillTextBoxBuffer(TextBoxBuffer &buffer, std::u16string_view text);
 
 // The text in `buffer`, up to its first zero byte, after the text box has edited it. The box only
-// removes bytes at the end and appends a typed character (code 32 to 254) as one byte of that code.
-// So the first `filled` bytes, those that FillTextBoxBuffer wrote, are read as UTF-8, and a
-// character whose last bytes Backspace removed goes whole; every byte after them is a typed
-// character. ASCII reads back exactly as UTF-8 would read it.
+// removes bytes at the end and appends each typed character as one byte of its code (at most 254).
+// So what is left of the `filled` bytes that FillTextBoxBuffer wrote is read as UTF-8, a character
+// whose last bytes Backspace removed going whole, and every byte after them is a typed character.
+// ASCII reads back exactly as plain UTF-8 decoding would read it.
 std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, size_t filled);
