@@ -60,6 +60,14 @@ bool Blank(const Picture &p) { return CountOther(p, kBackground) == 0; }
 bool HasText(const Picture &p) { return CountOther(p, kBackground) > 20; }
 bool Same(const Picture &a, const Picture &b) { return a.pixels == b.pixels; }
 
+// `area` of a picture whose top left corner lies at (left, top).
+Picture Crop(const Picture &p, int left, int top, Area area) {
+  Picture part{area.width, area.height, {}};
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) part.pixels.push_back(p.At(left + area.x + x, top + area.y + y));
+  return part;
+}
+
 class SettingsWindow : public ::testing::Test {
  protected:
   // Starts `program` (by default the copy in the test's program folder) without arguments and waits
@@ -98,12 +106,7 @@ class SettingsWindow : public ::testing::Test {
     Xdotool({"mouseup", "1"});
   }
   Picture Shot(Area area) const {
-    const Picture root = support::Screenshot(server_.display());
-    Picture picture{area.width, area.height, {}};
-    for (int y = 0; y < area.height; ++y)
-      for (int x = 0; x < area.width; ++x)
-        picture.pixels.push_back(root.At(geometry_.x + area.x + x, geometry_.y + area.y + y));
-    return picture;
+    return Crop(support::Screenshot(server_.display()), geometry_.x, geometry_.y, area);
   }
   // The first picture of `area` for which `holds` is true; nothing when none comes in a generous while.
   std::optional<Picture> WaitFor(Area area, const std::function<bool(const Picture &)> &holds) const {
@@ -150,12 +153,7 @@ TEST_F(SettingsWindow, AtRestShowsEveryControlInItsPlace) {
     EXPECT_EQ(window.At(c.x - 1, c.y - 1), kBackground);
     EXPECT_EQ(window.At(c.x + c.width, c.y + c.height), kBackground);
   }
-  const auto textIn = [&](Area a) {
-    Picture part{a.width, a.height, {}};
-    for (int y = a.y; y < a.y + a.height; ++y)
-      for (int x = a.x; x < a.x + a.width; ++x) part.pixels.push_back(window.At(x, y));
-    return CountOther(part, kBackground);
-  };
+  const auto textIn = [&](Area a) { return CountOther(Crop(window, 0, 0, a), kBackground); };
   for (int y : {kFpsY, kRuntimeY, kDownScaleY}) {
     EXPECT_GT(textIn({5, y - 8, 50, 16}), 20) << y;   // "FPS", "Runtime", "DownScale"
     EXPECT_GT(textIn({265, y - 8, 30, 16}), 5) << y;  // the numbers
@@ -258,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ClosingTheWindow,
 
 TEST_F(SettingsWindow, HoveringASliderShowsItsHelp) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  std::optional<Picture> fps, runtime, downScale;
+  std::optional<Picture> fps, runtime;
   const auto expectBlankAt = [&](int x, int y) {
     MoveTo(x, y);
     EXPECT_TRUE(WaitFor(kHelpLabel, Blank)) << x << ", " << y;
@@ -279,9 +277,8 @@ TEST_F(SettingsWindow, HoveringASliderShowsItsHelp) {
   ASSERT_TRUE(runtime = WaitFor(kHelpLabel, [&](const Picture &p) { return HasText(p) && !Same(p, *fps); }));
   expectBlankAt(150, 38);  // between the sliders
   MoveTo(160, kDownScaleY);
-  EXPECT_TRUE(downScale = WaitFor(kHelpLabel, [&](const Picture &p) {
-                return HasText(p) && !Same(p, *fps) && !Same(p, *runtime);
-              }));
+  EXPECT_TRUE(WaitFor(kHelpLabel,
+                      [&](const Picture &p) { return HasText(p) && !Same(p, *fps) && !Same(p, *runtime); }));
   expectBlankAt(160, 101);
   Xdotool({"key", "Escape"});
   EXPECT_EQ(End(), 0);
@@ -310,20 +307,26 @@ TEST_F(SettingsWindow, DownScaleHelpShowsTheSlidersValue) {
   EXPECT_EQ(End(), 0);
 }
 
+// Enter ends the editing; without it the press on "Done" ends it, and the release stores.
 TEST_F(SettingsWindow, TypedFolderTextIsSaved) {
-  ASSERT_NO_FATAL_FAILURE(Open());
-  ClickAt(kTextBoxX, kTextBoxY);
-  // While editing, the box is filled; a spot right of the text shows it.
-  const Rgb editing = StyleRgb(TEXTBOX, BASE_COLOR_PRESSED);
-  const Area spot{282, 138, 1, 1};
-  ASSERT_TRUE(WaitFor(spot, [&](const Picture &p) { return p.At(0, 0) == editing; }));
-  Xdotool({"type", "--delay", "50", "my shaderz"});
-  Xdotool({"key", "BackSpace"});
-  Xdotool({"key", "Return"});
-  ASSERT_TRUE(WaitFor(spot, Blank));  // Enter has ended the editing
-  ClickAt(kDoneX, kDoneY);
-  EXPECT_EQ(End(), 0);
-  EXPECT_EQ(Saved(), "15\n1\n4\n" + ShaderFolder() + "my shader");
+  for (bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter, then Done" : "Done while editing");
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ClickAt(kTextBoxX, kTextBoxY);
+    // While editing, the box is filled; a spot right of the text shows it.
+    const Rgb editing = StyleRgb(TEXTBOX, BASE_COLOR_PRESSED);
+    const Area spot{282, 138, 1, 1};
+    ASSERT_TRUE(WaitFor(spot, [&](const Picture &p) { return p.At(0, 0) == editing; }));
+    Xdotool({"type", "--delay", "50", "my shaderz"});
+    Xdotool({"key", "BackSpace"});
+    if (enter) {
+      Xdotool({"key", "Return"});
+      ASSERT_TRUE(WaitFor(spot, Blank));
+    }
+    ClickAt(kDoneX, kDoneY);
+    EXPECT_EQ(End(), 0);
+    EXPECT_EQ(Saved(), "15\n1\n4\n" + ShaderFolder() + "my shader");
+  }
 }
 
 // A stand-in zenity first on PATH records its arguments and gives a fixed answer.
