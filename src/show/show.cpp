@@ -12,8 +12,8 @@
 namespace {
 
 // Borderless, 4x multisampling, vertical sync, and running on while minimised: 0x16C.
-constexpr unsigned int kShowFlags =
-    FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_MSAA_4X_HINT | FLAG_VSYNC_HINT | FLAG_WINDOW_ALWAYS_RUN;
+constexpr unsigned int kShowFlags = FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_MSAA_4X_HINT |
+                                    FLAG_VSYNC_HINT | FLAG_WINDOW_ALWAYS_RUN;
 
 }  // namespace
 
@@ -62,8 +62,8 @@ bool ShowPass() {
   DrawTextureRec(renderTarget.texture, source, {0, 0}, WHITE);  // gives the shader its pixels only
   EndShaderMode();
   EndTextureMode();
-  DrawTexturePro(renderTarget.texture, source, {0, 0, static_cast<float>(screenW), static_cast<float>(screenH)},
-                 {0, 0}, 0, WHITE);
+  DrawTexturePro(renderTarget.texture, source,
+                 {0, 0, static_cast<float>(screenW), static_cast<float>(screenH)}, {0, 0}, 0, WHITE);
   EndDrawing();
 
   if (IsKeyReleased(KEY_SPACE)) PickShader();
