@@ -64,13 +64,18 @@ TEST(ShowEnd, InputThatTypesNothingLeavesItRunning) {
 }
 
 // The layer logs a window that cannot open at its error level, which ends the process before any
-// other step of the set-up.
-TEST(ShowEnd, WithoutADisplayTheWindowFailsWithExitCode1) {
-  ShowFolder folder(15, 60, 4);
-  const support::Result result = folder.Run({"/s"}, {.env = {"DISPLAY="}});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.out.find("\nERROR: "), std::string::npos) << result.out;
-  EXPECT_TRUE(result.out.ends_with("\nHere!\r\n")) << result.out;
-  EXPECT_EQ(result.out.find("No Monitors"), std::string::npos) << result.out;
-  EXPECT_EQ(result.out.find("!!@"), std::string::npos) << result.out;
+// other step of the set-up: without a display, and where OpenGL stops short of 3.3.
+TEST(ShowEnd, AWindowThatCannotOpenEndsWithExitCode1) {
+  support::XServer server(320, 240);
+  std::vector<std::string> withoutGl33 = server.Env();
+  withoutGl33.push_back("MESA_GL_VERSION_OVERRIDE=3.2");
+  for (const std::vector<std::string> &env : {std::vector<std::string>{"DISPLAY="}, withoutGl33}) {
+    ShowFolder folder(15, 60, 4);
+    const support::Result result = folder.Run({"/s"}, {.env = env});
+    EXPECT_EQ(result.exitCode, 1) << env.back();
+    EXPECT_NE(result.out.find("\nERROR: WINDOW: "), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with("\nHere!\r\n")) << result.out;
+    EXPECT_EQ(result.out.find("No Monitors"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("!!@"), std::string::npos) << result.out;
+  }
 }
