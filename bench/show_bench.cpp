@@ -2,12 +2,14 @@
 // fixed cost into a render texture of 1920 x 1080 / ResDiv, then that texture stretched over a
 // 1920 x 1080 window with 4x multisampling. Both run unpaced for a fixed number of frames at ResDiv 1,
 // 2, 4 and 8; the show through its real set-up and passes. Prints frames per second of both (median
-// frame, best of several alternating runs), their ratio, and the shaded pixels with the cost of the
-// shader pass (the bare loop's frame less its window pass alone).
+// frame, best of several alternating runs) and their ratio, the CPU time of a frame (all threads of
+// the software renderer) with its ratio, and the shaded pixels with the cost of the shader pass (the
+// bare loop's frame less its window pass alone).
 // Run it on a display of 1920 x 1080, for instance
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/bench/show_bench
 #include <epoxy/gl.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -74,11 +76,28 @@ void main() { finalColor = texture(picture, fragTexCoord); }
 
 using Clock = std::chrono::steady_clock;
 
-// The median duration of `kFrames` frames in milliseconds, after a few to warm up.
+// What a frame costs: the median wall time, and the process's CPU time (all of the renderer's threads)
+// per frame, which other work on the machine disturbs much less.
+struct Cost {
+  double wallMs = 1e9, cpuMs = 1e9;
+  void KeepBest(const Cost &other) {
+    wallMs = std::min(wallMs, other.wallMs);
+    cpuMs = std::min(cpuMs, other.cpuMs);
+  }
+};
+
+double CpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// `kFrames` frames after a few to warm up.
 template <typename Frame>
-double MedianFrameMs(Frame frame) {
+Cost Measure(Frame frame) {
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   std::vector<double> ms;
+  const double cpu0 = CpuMs();
   Clock::time_point previous = Clock::now();
   for (int i = 0; i < kFrames; ++i) {
     frame();
@@ -86,12 +105,13 @@ double MedianFrameMs(Frame frame) {
     ms.push_back(std::chrono::duration<double, std::milli>(now - previous).count());
     previous = now;
   }
+  const double cpu = (CpuMs() - cpu0) / kFrames;
   std::nth_element(ms.begin(), ms.begin() + kFrames / 2, ms.end());
-  return ms[kFrames / 2];
+  return {ms[kFrames / 2], cpu};
 }
 
 // A frame of the show's real set-up and passes, unpaced.
-double ShowFrameMs(int resDiv) {
+Cost ShowFrame(int resDiv) {
   tSettings::fps = 0;
   tSettings::Runtime = 60;  // no change of shader while it runs
   tSettings::ResDiv = resDiv;
@@ -99,9 +119,9 @@ double ShowFrameMs(int resDiv) {
   screenX = screenY = screenW = screenH = 0;
   shaderTime = elapsed = 0;
   ShowSetUp();
-  const double ms = MedianFrameMs(ShowPass);
+  const Cost cost = Measure(ShowPass);
   ShowShutDown();
-  return ms;
+  return cost;
 }
 
 GLuint Program(const char *vertex, const char *fragment) {
@@ -127,7 +147,7 @@ GLuint Program(const char *vertex, const char *fragment) {
 }
 
 // A frame of the same passes straight on GLFW and OpenGL; without the shader pass when `shade` is false.
-double BareFrameMs(int resDiv, bool shade) {
+Cost BareFrame(int resDiv, bool shade) {
   const int w = kWidth / resDiv, h = kHeight / resDiv;
   glfwInit();
   glfwWindowHint(GLFW_DECORATED, GLFW_FALSE);
@@ -206,7 +226,7 @@ double BareFrameMs(int resDiv, bool shade) {
     glfwSwapBuffers(window);
     glfwPollEvents();
   };
-  const double ms = MedianFrameMs(frame);
+  const Cost cost = Measure(frame);
 
   glDeleteProgram(shader);
   glDeleteProgram(stretch);
@@ -217,12 +237,12 @@ double BareFrameMs(int resDiv, bool shade) {
   glDeleteVertexArrays(1, &vertexArray);
   glfwDestroyWindow(window);
   glfwTerminate();
-  return ms;
+  return cost;
 }
 
 struct Row {
   int resDiv;
-  double show = 1e9, bare = 1e9, windowOnly = 1e9;  // frame times, ms
+  Cost show, bare, windowOnly;
 };
 
 }  // namespace
@@ -238,19 +258,24 @@ int main() {
   Row rows[] = {{1}, {2}, {4}, {8}};
   for (int round = 0; round < kRounds; ++round)
     for (Row &row : rows) {
-      row.bare = std::min(row.bare, BareFrameMs(row.resDiv, true));
-      row.show = std::min(row.show, ShowFrameMs(row.resDiv));
-      row.windowOnly = std::min(row.windowOnly, BareFrameMs(row.resDiv, false));
+      row.bare.KeepBest(BareFrame(row.resDiv, true));
+      row.show.KeepBest(ShowFrame(row.resDiv));
+      row.windowOnly.KeepBest(BareFrame(row.resDiv, false));
     }
   std::filesystem::remove_all(folder);
 
-  std::printf("\n%d x %d, 4x MSAA, unpaced; median of %d frames, best of %d runs\n", kWidth, kHeight, kFrames,
-              kRounds);
-  std::printf("ResDiv  render size  shaded pixels  show fps  bare fps  show/bare  shader pass ms\n");
+  std::printf("\n%d x %d, 4x MSAA, unpaced; median frame of %d, best of %d runs; CPU ms of all threads\n",
+              kWidth, kHeight, kFrames, kRounds);
+  std::printf(
+      "ResDiv  render size  shaded pixels | show fps  bare fps  show/bare | show CPU  bare CPU  bare/show"
+      " | shader pass ms, CPU ms\n");
   for (const Row &row : rows) {
     const int w = kWidth / row.resDiv, h = kHeight / row.resDiv;
-    std::printf("%6d  %4d x %4d  %13d  %8.2f  %8.2f  %9.3f  %14.2f\n", row.resDiv, w, h, w * h,
-                1000 / row.show, 1000 / row.bare, row.bare / row.show, row.bare - row.windowOnly);
+    std::printf("%6d  %4d x %4d  %13d | %8.2f  %8.2f  %9.3f | %8.2f  %8.2f  %9.3f | %8.2f  %8.2f\n",
+                row.resDiv, w, h, w * h, 1000 / row.show.wallMs, 1000 / row.bare.wallMs,
+                row.bare.wallMs / row.show.wallMs, row.show.cpuMs, row.bare.cpuMs,
+                row.bare.cpuMs / row.show.cpuMs, row.bare.wallMs - row.windowOnly.wallMs,
+                row.bare.cpuMs - row.windowOnly.cpuMs);
   }
   return 0;
 }
