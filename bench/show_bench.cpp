@@ -2,9 +2,9 @@
 // fixed cost into a render texture of 1920 x 1080 / ResDiv, then that texture stretched over a
 // 1920 x 1080 window with 4x multisampling. Both run unpaced for a fixed number of frames at ResDiv 1,
 // 2, 4 and 8; the show through its real set-up and passes. Prints frames per second of both (median
-// frame, best of several alternating runs) and their ratio, the CPU time of a frame (all threads of
-// the software renderer) with its ratio, and the shaded pixels with the cost of the shader pass (the
-// bare loop's frame less its window pass alone).
+// frame, best of several alternating runs) and their ratio, also against a bare loop that binds the
+// render texture during the shader pass as the show's draw does; then the CPU time of a frame (all
+// threads of the software renderer) and the shaded pixels with the cost of the shader pass.
 // Run it on a display of 1920 x 1080, for instance
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/bench/show_bench
 #include <epoxy/gl.h>
@@ -146,8 +146,12 @@ GLuint Program(const char *vertex, const char *fragment) {
   return program;
 }
 
-// A frame of the same passes straight on GLFW and OpenGL; without the shader pass when `shade` is false.
-Cost BareFrame(int resDiv, bool shade) {
+// What the bare loop draws: the window pass alone, both passes, or both with the render texture bound
+// during the shader pass as the show's draw binds it (the texture that gives the rectangle its size).
+enum class Bare { WindowPassOnly, BothPasses, BothPassesTextureBound };
+
+// A frame of the same passes straight on GLFW and OpenGL.
+Cost BareFrame(int resDiv, Bare passes) {
   const int w = kWidth / resDiv, h = kHeight / resDiv;
   glfwInit();
   glfwWindowHint(GLFW_DECORATED, GLFW_FALSE);
@@ -211,11 +215,12 @@ Cost BareFrame(int resDiv, bool shade) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kWidth, kHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (shade) {
+    if (passes != Bare::WindowPassOnly) {
       glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
       glViewport(0, 0, w, h);
       glUseProgram(shader);
       glUniform1f(timeLocation, time);
+      glBindTexture(GL_TEXTURE_2D, passes == Bare::BothPassesTextureBound ? texture : 0);
       glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, kWidth, kHeight);
@@ -242,7 +247,7 @@ Cost BareFrame(int resDiv, bool shade) {
 
 struct Row {
   int resDiv;
-  Cost show, bare, windowOnly;
+  Cost show, bare, bareBound, windowPass;
 };
 
 }  // namespace
@@ -258,24 +263,29 @@ int main() {
   Row rows[] = {{1}, {2}, {4}, {8}};
   for (int round = 0; round < kRounds; ++round)
     for (Row &row : rows) {
-      row.bare.KeepBest(BareFrame(row.resDiv, true));
+      row.bare.KeepBest(BareFrame(row.resDiv, Bare::BothPasses));
       row.show.KeepBest(ShowFrame(row.resDiv));
-      row.windowOnly.KeepBest(BareFrame(row.resDiv, false));
+      row.bareBound.KeepBest(BareFrame(row.resDiv, Bare::BothPassesTextureBound));
+      row.windowPass.KeepBest(BareFrame(row.resDiv, Bare::WindowPassOnly));
     }
   std::filesystem::remove_all(folder);
 
-  std::printf("\n%d x %d, 4x MSAA, unpaced; median frame of %d, best of %d runs; CPU ms of all threads\n",
-              kWidth, kHeight, kFrames, kRounds);
+  std::printf("\n%d x %d, 4x MSAA, unpaced; median frame of %d, best of %d runs\n", kWidth, kHeight, kFrames,
+              kRounds);
+  std::printf("ResDiv | show fps | bare fps  show/bare | bare, texture bound, fps  show/that\n");
+  for (const Row &row : rows)
+    std::printf("%6d | %8.2f | %8.2f  %9.3f | %24.2f  %9.3f\n", row.resDiv, 1000 / row.show.wallMs,
+                1000 / row.bare.wallMs, row.bare.wallMs / row.show.wallMs, 1000 / row.bareBound.wallMs,
+                row.bareBound.wallMs / row.show.wallMs);
   std::printf(
-      "ResDiv  render size  shaded pixels | show fps  bare fps  show/bare | show CPU  bare CPU  bare/show"
-      " | shader pass ms, CPU ms\n");
+      "\nCPU ms of a frame, all threads; the shader pass is the bare loop less its window pass alone\n");
+  std::printf(
+      "ResDiv  render size  shaded pixels | show CPU  bare CPU  bare/show | shader pass ms  CPU ms\n");
   for (const Row &row : rows) {
     const int w = kWidth / row.resDiv, h = kHeight / row.resDiv;
-    std::printf("%6d  %4d x %4d  %13d | %8.2f  %8.2f  %9.3f | %8.2f  %8.2f  %9.3f | %8.2f  %8.2f\n",
-                row.resDiv, w, h, w * h, 1000 / row.show.wallMs, 1000 / row.bare.wallMs,
-                row.bare.wallMs / row.show.wallMs, row.show.cpuMs, row.bare.cpuMs,
-                row.bare.cpuMs / row.show.cpuMs, row.bare.wallMs - row.windowOnly.wallMs,
-                row.bare.cpuMs - row.windowOnly.cpuMs);
+    std::printf("%6d  %4d x %4d  %13d | %8.2f  %8.2f  %9.3f | %14.2f  %6.2f\n", row.resDiv, w, h, w * h,
+                row.show.cpuMs, row.bare.cpuMs, row.bare.cpuMs / row.show.cpuMs,
+                row.bare.wallMs - row.windowPass.wallMs, row.bare.cpuMs - row.windowPass.cpuMs);
   }
   return 0;
 }
