@@ -1,0 +1,60 @@
+#include "shader_pick.h"
+
+#include <string>
+#include <vector>
+
+#include "base/console.h"
+#include "base/failure.h"
+#include "base/int_parse.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "base/utf.h"
+#include "show/shader_list.h"
+#include "show/show.h"
+
+namespace {
+
+constexpr float kDefaultTimeDiv = 2.0f;
+
+// The layer draws with its default shader and deletes it itself when the window closes.
+void ReleaseReplaced(Shader replaced) {
+  if (replaced.id != 0 && replaced.id != GetShaderDefault().id) UnloadShader(replaced);
+}
+
+}  // namespace
+
+float TimeDivisor(std::u16string_view text) {
+  std::u16string lines(text);
+  std::erase(lines, u'\r');
+  const std::vector<std::u16string> pieces = Split(lines, u"\n");
+  if (pieces.size() == 1) return kDefaultTimeDiv;
+  for (const std::u16string &piece : pieces) {
+    if (!Contains(piece, u"timediv:")) continue;
+    const int32_t value = ParseInt(Split(piece, u":")[1]);
+    if (value >= 1) return static_cast<float>(value);
+  }
+  return kDefaultTimeDiv;
+}
+
+void PickShader() {
+  timeDiv = kDefaultTimeDiv;
+  const auto count = static_cast<int32_t>(shaderList.size());
+  const int32_t index = RandomInt(0, count - 1);
+  if (index < 0 || index >= count) Fail(u"List index out of range");
+  const std::u16string &path = shaderList[static_cast<size_t>(index)];
+
+  const Shader replaced = currentShader;
+  currentShader = LoadShader(nullptr, Utf16ToUtf8(path).c_str());
+  ReleaseReplaced(replaced);
+
+  timeDiv = TimeDivisor(ReadTextFile(path));
+
+  timeLocation = GetShaderLocation(currentShader, "iTime");
+  SetShaderValue(currentShader, timeLocation, &shaderTime, UNIFORM_FLOAT);
+  resolution = {static_cast<float>(renderW), static_cast<float>(renderH), 1.0f};
+  SetShaderValue(currentShader, GetShaderLocation(currentShader, "iResolution"), resolution.data(),
+                 UNIFORM_VEC3);
+
+  ConsoleLine(path);
+}
