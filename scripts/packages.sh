@@ -1,9 +1,10 @@
 # Sourced by the other scripts: the Debian packages that the build and the tests need, and
 # install_missing, which installs those of its arguments that are not installed yet.
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libglfw3-dev libepoxy-dev libstb-dev libicu-dev)
-# What the program needs at run time beyond its libraries: the folder chooser and the font.
-RUN_PACKAGES=(zenity fonts-dejavu-core)
+# The build compiles the DejaVu Sans font into the program.
+BUILD_PACKAGES=(cmake make g++ pkg-config libglfw3-dev libepoxy-dev libstb-dev libicu-dev fonts-dejavu-core)
+# What the program needs at run time beyond its libraries: the folder chooser.
+RUN_PACKAGES=(zenity)
 TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick libx11-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
