@@ -8,6 +8,7 @@
 #include <string>
 
 #include "folder_dialog.h"
+#include "temp_folder.h"
 #include "x_server.h"
 #include "x_tools.h"
 
@@ -19,12 +20,8 @@ class FolderChooser : public ::testing::Test {
  protected:
   void SetUp() override {
     server_.UseInThisProcess();
-    std::string pattern = (fs::temp_directory_path() / "folder-chooser-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir_ = pattern;
     fs::create_directory(dir_ / "shader $(x) `y` 'q'");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Opens the chooser on `folder`, presses `key` in it and gives back its answer.
   std::optional<std::string> ChooseWithKey(const fs::path &folder, const char *key) {
@@ -40,7 +37,8 @@ class FolderChooser : public ::testing::Test {
   }
 
   support::XServer server_;
-  fs::path dir_;
+  support::TempFolder folder_;
+  const fs::path &dir_ = folder_.dir();
 };
 
 TEST_F(FolderChooser, ReturnChoosesTheDefaultFolder) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "temp_folder.h"
 #include "x_server.h"
 #include "x_tools.h"
 
@@ -30,16 +31,6 @@ TEST(Log, AWindowWithoutADisplayIsAnError) {
   EXPECT_TRUE(result.out.ends_with("\nHere!\n")) << result.out;
 }
 
-struct TemporaryFolder {
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rl-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    path = pattern;
-  }
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
-
 struct FreeImage {
   void operator()(unsigned char *pixels) const { stbi_image_free(pixels); }
 };
@@ -47,15 +38,15 @@ struct FreeImage {
 // Each F12 press saves the next number in the working directory; the file holds the frame upright.
 TEST(Screenshots, F12SavesNumberedFilesOfThePresentedFrame) {
   support::XServer server;
-  TemporaryFolder folder;
-  support::Child probe({RL_PROBE, "window"}, {.cwd = folder.path.string(), .env = server.Env()});
+  support::TempFolder folder;
+  support::Child probe({RL_PROBE, "window"}, {.cwd = folder.dir().string(), .env = server.Env()});
   ASSERT_TRUE(probe.WaitForStdout("INFO: ready\n")) << probe.Stdout();
   for (const char *name : {"screenshot000.png", "screenshot001.png"}) {
     ASSERT_EQ(support::Xdotool(server.display(), {"key", "F12"}), 0);
     ASSERT_TRUE(probe.WaitForStdout(std::string("INFO: Screenshot taken: ") + name + "\n")) << probe.Stdout();
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<unsigned char, FreeImage> pixels(
-        stbi_load((folder.path / name).c_str(), &width, &height, &channels, 3));
+        stbi_load((folder / name).c_str(), &width, &height, &channels, 3));
     ASSERT_TRUE(pixels) << name;
     ASSERT_EQ(width, 320);
     ASSERT_EQ(height, 240);
@@ -68,7 +59,7 @@ TEST(Screenshots, F12SavesNumberedFilesOfThePresentedFrame) {
   }
   ASSERT_EQ(support::Xdotool(server.display(), {"key", "Escape"}), 0);
   EXPECT_EQ(probe.Wait(), 0);
-  EXPECT_FALSE(std::filesystem::exists(folder.path / "screenshot002.png"));
+  EXPECT_FALSE(folder.Exists("screenshot002.png"));
 }
 
 }  // namespace

@@ -1,50 +1,8 @@
 #include "program_folder.h"
 
-#include <stdlib.h>
-
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 namespace support {
 
-ProgramFolder::ProgramFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lumora2-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-  dir_ = pattern;
-  std::filesystem::copy_file(LUMORA2_BINARY, program());
-}
-
-ProgramFolder::~ProgramFolder() {
-  std::error_code ignored;
-  // A test may have taken rights away to provoke failures; give them back so the folder can go.
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(dir_, ignored);
-}
-
-void ProgramFolder::Write(std::string_view relative, std::string_view bytes) const {
-  const std::filesystem::path path = dir_ / relative;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path.string());
-}
-
-void ProgramFolder::MakeFolder(std::string_view relative) const {
-  std::filesystem::create_directories(dir_ / relative);
-}
-
-std::string ProgramFolder::Read(std::string_view relative) const {
-  std::ifstream file(dir_ / relative, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + (dir_ / relative).string());
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-bool ProgramFolder::Exists(std::string_view relative) const {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(dir_ / relative, ignored));
-}
+ProgramFolder::ProgramFolder() { std::filesystem::copy_file(LUMORA2_BINARY, program()); }
 
 std::vector<std::string> ProgramFolder::Command(const std::vector<std::string> &args) const {
   std::vector<std::string> command{program().string()};
@@ -54,7 +12,8 @@ std::vector<std::string> ProgramFolder::Command(const std::vector<std::string> &
 
 Result ProgramFolder::Run(const std::vector<std::string> &args, ChildOptions options,
                           std::chrono::milliseconds timeout) const {
-  if (options.cwd.empty()) options.cwd = "/";
+  // Not `= "/"`: inlined here, that assignment trips a false -Wrestrict warning of GCC 12.
+  if (options.cwd.empty()) options.cwd = std::string(1, '/');
   return RunToEnd(Command(args), options, timeout);
 }
 

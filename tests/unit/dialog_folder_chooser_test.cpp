@@ -2,13 +2,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/process.h"
 #include "base/utf.h"
 #include "dialog/folder_chooser.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,9 +30,8 @@ TEST(ChooserAnswerText, Utf8WhenWellFormedElseOneCharacterPerByte) {
 // The chooser passes and takes back folder names beyond ASCII as UTF-8; a stand-in zenity first on
 // PATH records its arguments and gives the answer.
 TEST(ChooseShaderFolder, NamesBeyondAsciiPassBothWaysAsUtf8) {
-  std::string pattern = (fs::temp_directory_path() / "dialog-chooser-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const fs::path dir = pattern;
+  const support::TempFolder folder;
+  const fs::path &dir = folder.dir();
   fs::create_directory(dir / "d\xC3\xA9 \xE2\x82\xAC");
   const std::string oldPath = getenv("PATH");
   setenv("PATH", (std::string(STANDIN_ZENITY_DIR) + ":" + oldPath).c_str(), 1);
@@ -44,15 +42,13 @@ TEST(ChooseShaderFolder, NamesBeyondAsciiPassBothWaysAsUtf8) {
   std::u16string folderText = u"before";
   ChooseShaderFolder(folderText);
   EXPECT_EQ(folderText, Utf8ToUtf16(dir.string()) + u"/d\u00E9 \u20AC");
-  std::ifstream file(dir / "args", std::ios::binary);
-  const std::string args{std::istreambuf_iterator<char>(file), {}};
+  const std::string args = folder.Read("args");
   const std::string folderArgument = std::string("--filename=/opt/l\xC3\xBCmora/shader/") + '\0';
   EXPECT_NE(args.find(folderArgument), std::string::npos) << args;
 
   setenv("PATH", oldPath.c_str(), 1);
   unsetenv("STANDIN_ARGS");
   unsetenv("STANDIN_ANSWER");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "temp_folder.h"
+#include "temp_folder_text.h"
 
 TEST(WhatPathNames, TellsNothingFileOrFolder) {
   TempFolder folder;
   folder.Write("f", "");
-  std::filesystem::create_directory(folder.Path("d"));
-  std::filesystem::create_symlink(folder.Path("d"), folder.Path("link"));
-  std::filesystem::create_symlink(folder.Path("gone"), folder.Path("dangling"));
+  std::filesystem::create_directory((folder / "d"));
+  std::filesystem::create_symlink((folder / "d"), (folder / "link"));
+  std::filesystem::create_symlink((folder / "gone"), (folder / "dangling"));
   EXPECT_EQ(WhatPathNames(folder.Text("missing")), PathKind::Nothing);
   EXPECT_EQ(WhatPathNames(folder.Text("f")), PathKind::File);
   EXPECT_EQ(WhatPathNames(folder.Text("d")), PathKind::Folder);
@@ -23,7 +23,7 @@ TEST(WhatPathNames, TellsNothingFileOrFolder) {
 TEST(ListFolder, GivesEveryEntryWithDotAndDotDot) {
   TempFolder folder;
   folder.Write("caf\xC3\xA9.fs", "");
-  std::filesystem::create_directory(folder.Path("sub.fs"));
+  std::filesystem::create_directory((folder / "sub.fs"));
   std::vector<std::u16string> names = ListFolder(folder.Text() + u"/");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::u16string>{u".", u"..", u"caf\u00E9.fs", u"sub.fs"}));

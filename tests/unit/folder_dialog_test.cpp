@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,9 +20,6 @@ namespace {
 class FolderDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "folder-dialog-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir_ = pattern;
     oldPath_ = getenv("PATH");
     UsePath(std::string(STANDIN_ZENITY_DIR) + ":" + oldPath_);
     setenv("STANDIN_ARGS", (dir_ / "args").c_str(), 1);
@@ -30,7 +29,6 @@ class FolderDialog : public ::testing::Test {
     unsetenv("STANDIN_ARGS");
     unsetenv("STANDIN_ANSWER");
     unsetenv("STANDIN_EXIT");
-    fs::remove_all(dir_);
   }
   static void UsePath(const std::string &path) { setenv("PATH", path.c_str(), 1); }
   static void Answer(const std::string &out, int exitCode) {
@@ -51,7 +49,8 @@ class FolderDialog : public ::testing::Test {
     return answer ? std::optional<std::string>(answer) : std::nullopt;
   }
 
-  fs::path dir_;
+  support::TempFolder folder_;
+  const fs::path &dir_ = folder_.dir();
   std::string oldPath_;
 };
 

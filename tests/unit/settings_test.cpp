@@ -7,7 +7,7 @@
 #include "base/builtin_files.h"
 #include "base/process.h"
 #include "show/shader_dir.h"
-#include "temp_folder.h"
+#include "temp_folder_text.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(SettingsTest, WithoutAFileLoadsTheBuiltInDefaults) {
   LoadSettings();
   EXPECT_EQ(Current(), (Loaded{15, 1, 4}));
   EXPECT_EQ(tSettings::path, shaderDir);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path("lumorasettings.dat")));
+  EXPECT_FALSE(std::filesystem::exists((folder / "lumorasettings.dat")));
 }
 
 TEST_F(SettingsTest, LoadsTheFirstThreeLinesOfTheFile) {

@@ -9,7 +9,7 @@
 #include "show/shader_dir.h"
 #include "show/shader_list.h"
 #include "show/shader_pick.h"
-#include "temp_folder.h"
+#include "temp_folder_text.h"
 
 TEST(ShaderList, TheExtensionAfterTheLastDotContainsFs) {
   const std::pair<std::u16string, bool> cases[] = {
@@ -25,8 +25,8 @@ TEST(ShaderList, HoldsTheFolderTextWithEachCandidateNameAppended) {
   TempFolder folder;
   for (const char *name : {"plasma.fs", "wave.fsh", ".fs", "tunnel.FS", "notes.fs.txt", "fs"})
     folder.Write(name, "");
-  std::filesystem::create_directory(folder.Path("more.fs"));  // a folder counts too
-  std::filesystem::create_directory(folder.Path("deep"));
+  std::filesystem::create_directory((folder / "more.fs"));  // a folder counts too
+  std::filesystem::create_directory((folder / "deep"));
   folder.Write("deep/inner.fs", "");  // sub-folders are not searched
   shaderDir = folder.Text() + u"/";
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "temp_folder_text.h"
 
 TEST(TextFile, WritesOneBytePerCharacterAndReplacesTheFile) {
   TempFolder folder;
@@ -22,7 +22,7 @@ TEST(TextFile, ReadsLargeFilesWhole) {
 
 TEST(TextFileDeathTest, ReadingNothingOrAFolderFails) {
   TempFolder folder;
-  std::filesystem::create_directory(folder.Path("dir"));
+  std::filesystem::create_directory((folder / "dir"));
   EXPECT_EXIT(ReadTextFile(folder.Text("missing")), testing::ExitedWithCode(255),
               "^Error reading from stream$");
   EXPECT_EXIT(ReadTextFile(folder.Text("dir")), testing::ExitedWithCode(255),
@@ -31,7 +31,7 @@ TEST(TextFileDeathTest, ReadingNothingOrAFolderFails) {
 
 TEST(TextFileDeathTest, WritingWhereNoFileCanBeFails) {
   TempFolder folder;
-  std::filesystem::create_directory(folder.Path("dir"));
+  std::filesystem::create_directory((folder / "dir"));
   EXPECT_EXIT(WriteTextFile(folder.Text("missing/a.txt"), u"x"), testing::ExitedWithCode(255),
               "^Error writing to stream$");
   EXPECT_EXIT(WriteTextFile(folder.Text("dir"), u"x"), testing::ExitedWithCode(255),
