@@ -16,14 +16,11 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return text;
 }
 
+// Well-formed UTF-8 holds the bytes EF BF BE and EF BF BF only as U+FFFE and U+FFFF.
 bool IsTextUtf8(std::string_view bytes) {
   if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) >= 0x80) return false;
-  while (!bytes.empty()) {
-    const Utf8Char c = DecodeUtf8Char(bytes);
-    if (c.length == 0 || c.code == 0xFFFE || c.code == 0xFFFF) return false;
-    bytes.remove_prefix(c.length);
-  }
-  return true;
+  return IsUtf8(bytes) && bytes.find("\xEF\xBF\xBE") == std::string_view::npos &&
+         bytes.find("\xEF\xBF\xBF") == std::string_view::npos;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct Utf8Char {
 };
 Utf8Char DecodeUtf8Char(std::string_view bytes);
 
+// True when `bytes` are well-formed sequences from first to last.
+bool IsUtf8(std::string_view bytes);
+
 // Each byte that starts no well-formed sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view bytes);
 

@@ -7,19 +7,6 @@
 #include "base/utf.h"
 #include "folder_dialog.h"
 
-namespace {
-
-bool IsUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const Utf8Char c = DecodeUtf8Char(bytes);
-    if (c.length == 0) return false;
-    bytes.remove_prefix(c.length);
-  }
-  return true;
-}
-
-}  // namespace
-
 std::u16string ChooserAnswerText(const char *answer) {
   if (!answer) return {};
   const std::string_view bytes(answer);

@@ -15,6 +15,14 @@ TEST(Utf8ToUtf16, DecodesAndReplacesIllFormedBytes) {
   for (const auto &[bytes, text] : cases) EXPECT_EQ(Utf8ToUtf16(bytes), text) << bytes;
 }
 
+TEST(IsUtf8, HoldsOnlyWhenEveryByteBelongsToAWellFormedSequence) {
+  EXPECT_TRUE(IsUtf8(""));
+  EXPECT_TRUE(IsUtf8(std::string("a\0\xC3\xA9\xF0\x9F\x98\x80", 8)));
+  EXPECT_FALSE(IsUtf8("\xC0\xAF"));    // overlong
+  EXPECT_FALSE(IsUtf8("ab\xE2\x82"));  // cut short at the end
+  EXPECT_FALSE(IsUtf8("\xE9t\xE9"));   // Latin-1
+}
+
 TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates) {
   EXPECT_EQ(Utf16ToUtf8(u"\u00E9\u20AC\U0001F600"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(Utf16ToUtf8(std::u16string(u"\xD800" u"a")), "\xEF\xBF\xBD" "a");
