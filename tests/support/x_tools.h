@@ -41,6 +41,10 @@ Geometry WindowGeometry(const std::string &display, unsigned long window);
 // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
 void SendCloseRequest(const std::string &display, unsigned long window);
 
+// Pings the window as a window manager does (_NET_WM_PING) and waits for the answer on the root
+// window: true when it comes within `timeout`.
+bool AnswersPing(const std::string &display, unsigned long window, std::chrono::milliseconds timeout = 10s);
+
 // Announces a window manager with the work area (x, y, width, height) on the root window.
 void SetWorkArea(const std::string &display, int x, int y, int width, int height);
 
