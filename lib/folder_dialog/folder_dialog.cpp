@@ -35,7 +35,7 @@ std::string SearchPath() {
   if (const char *path = getenv("PATH")) return path;
   std::string fallback(confstr(_CS_PATH, nullptr, 0), '\0');
   confstr(_CS_PATH, fallback.data(), fallback.size());
-  return fallback.c_str();
+  return fallback.c_str();  // up to the terminating zero
 }
 
 // The program `name` in the first absolute PATH folder that holds it as an executable file; empty when
@@ -101,7 +101,7 @@ Output Run(const std::vector<std::string> &args) {
     rl::PollEventsHeld();
     poll(nullptr, 0, kEventPeriodMs);
   }
-  // Input that reached the window in the last few milliseconds was meant for the chooser too.
+  // What reached the window since the last round came while the chooser was open: dropped too.
   rl::PollEventsHeld();
   if (ended < 0) return result;
   result.ran = WIFEXITED(status);
@@ -113,6 +113,8 @@ Output Run(const std::vector<std::string> &args) {
 
 char const *tinyfd_selectFolderDialog(char const *aTitle, char const *aDefaultPath) {
   std::vector<std::string> args = {"zenity", "--file-selection", "--directory"};
+  // zenity 3.44 sets the modal state, yet takes the parent only for its message dialogs, not for the
+  // file selection; the hold on the window is ours either way.
   if (const unsigned long owner = rl::ModalOwnerId()) {
     args.push_back("--modal");
     args.push_back("--attach=" + std::to_string(owner));
