@@ -12,7 +12,7 @@ cmake -S . -B build -DLUMORA_TESTS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build -j"$(nproc)" --output-on-failure --no-tests=error
 
-cmake -S . -B build-program -DLUMORA_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE \
+cmake -S . -B build-program --no-warn-unused-cli -DLUMORA_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE \
   -DCMAKE_DISABLE_FIND_PACKAGE_X11=TRUE
 cmake --build build-program -j"$(nproc)"
 test -x build-program/lumora2 && test -f build-program/shader/dvd.fs
