@@ -1,6 +1,7 @@
 // The settings window of the built program, in a temporary program folder, on an X server of the
 // test's own: driven by xdotool, looked at through screenshots, judged by the settings file it leaves.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -226,8 +227,16 @@ TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
   EXPECT_EQ(Saved(), "33\n11\n5\n" + ShaderFolder());
 }
 
-enum class Closing { Escape, CloseRequest };
-const char *NameOf(Closing c) { return c == Closing::Escape ? "Escape" : "CloseRequest"; }
+// A close signal (SIGTERM) is the system's close message, as a close request is the window manager's.
+enum class Closing { Escape, CloseRequest, CloseSignal };
+const char *NameOf(Closing c) {
+  switch (c) {
+    case Closing::Escape: return "Escape";
+    case Closing::CloseRequest: return "CloseRequest";
+    case Closing::CloseSignal: return "CloseSignal";
+  }
+  return "";
+}
 void PrintTo(Closing c, std::ostream *out) { *out << NameOf(c); }
 
 class ClosingTheWindow : public SettingsWindow, public ::testing::WithParamInterface<Closing> {};
@@ -240,8 +249,10 @@ TEST_P(ClosingTheWindow, DiscardsEveryEdit) {
     ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
     if (GetParam() == Closing::Escape)
       Xdotool({"key", "Escape"});
-    else
+    else if (GetParam() == Closing::CloseRequest)
       support::SendCloseRequest(server_.display(), window_);
+    else
+      ASSERT_EQ(kill(program_->pid(), SIGTERM), 0);
     EXPECT_EQ(End(), 0);
     if (settings)
       EXPECT_EQ(Saved(), settings);
@@ -251,8 +262,26 @@ TEST_P(ClosingTheWindow, DiscardsEveryEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ClosingTheWindow,
-                         ::testing::Values(Closing::Escape, Closing::CloseRequest),
+                         ::testing::Values(Closing::Escape, Closing::CloseRequest, Closing::CloseSignal),
                          [](const auto &info) { return std::string(NameOf(info.param)); });
+
+// A minimised window draws nothing and waits for events; a close signal still ends that wait.
+TEST_F(SettingsWindow, ACloseSignalEndsTheWaitOfAMinimisedWindow) {
+  const std::string settings = "30\n5\n2\n/elsewhere/";
+  folder_.Write(kSettingsFile, settings);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
+  MoveTo(kOffX, kOffY);
+  ASSERT_TRUE(WaitFor(kHelpLabel, Blank));
+  support::MarkMinimised(server_.display(), window_);
+  // The window has stopped drawing: a hover over a slider no longer brings its help.
+  MoveTo(100, kFpsY);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(Blank(Shot(kHelpLabel)));
+  ASSERT_EQ(kill(program_->pid(), SIGTERM), 0);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), settings);
+}
 
 TEST_F(SettingsWindow, HoveringASliderShowsItsHelp) {
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -1,5 +1,7 @@
 // The start-up and the dispatch, seen from outside: runs that open no window.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
 
 #include <filesystem>
 
@@ -33,4 +35,23 @@ TEST(Startup, FindsItsProgramFolderFromItsOwnFile) {
       support::RunToEnd({(home / "lumora2").string(), "/p"}, {.cwd = "/"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "Load..\r\n30\n5\n2\r\nHere!\r\n");
+}
+
+// SIGTERM, SIGINT and SIGHUP are the system's close request. One that comes during start-up ends the
+// process at the dispatch, after loading and before any window: here without a display, where a window
+// would end in the layer's error (exit code 1).
+TEST(Startup, ACloseSignalDuringStartUpEndsBeforeAnyWindow) {
+  using Arguments = std::vector<std::string>;
+  for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    for (const Arguments &args : {Arguments{"/s"}, Arguments{}}) {
+      const std::string what = std::string(sigabbrev_np(number)) + " " + testing::PrintToString(args);
+      ProgramFolder folder;
+      std::vector<std::string> command = {PENDING_SIGNAL, std::to_string(number)};
+      const std::vector<std::string> program = folder.Command(args);
+      command.insert(command.end(), program.begin(), program.end());
+      const support::Result result = support::RunToEnd(command, {.cwd = "/", .env = {"DISPLAY="}});
+      EXPECT_EQ(result.exitCode, 0) << what;
+      EXPECT_EQ(result.out, kDefaultOutput) << what;
+      EXPECT_EQ(result.err, "") << what;
+    }
 }

@@ -41,6 +41,10 @@ Geometry WindowGeometry(const std::string &display, unsigned long window);
 // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
 void SendCloseRequest(const std::string &display, unsigned long window);
 
+// Marks the window minimised, as a window manager does (WM_STATE IconicState); no window manager is
+// needed for the window's own program to take it so.
+void MarkMinimised(const std::string &display, unsigned long window);
+
 // Announces a window manager with the work area (x, y, width, height) on the root window.
 void SetWorkArea(const std::string &display, int x, int y, int width, int height);
 
