@@ -169,7 +169,8 @@ TEST_F(Input, AnOpenedWindowLearnsARestingPointerAtItsFirstPoll) {
     int pointerX, pointerY;  // screen pixels; the 300 x 300 window opens at 810, 390
     int expectedX, expectedY;
   };
-  const Case cases[] = {{900, 500, 90, 110}, {1109, 689, 299, 299}, {700, 500, 150, 150}, {900, 300, 150, 150}};
+  const Case cases[] = {
+      {900, 500, 90, 110}, {1109, 689, 299, 299}, {700, 500, 150, 150}, {900, 300, 150, 150}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.pointerX << ", " << c.pointerY);
     Xdotool({"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)});
