@@ -16,7 +16,8 @@ int GuiSliderHandleLeft(Rectangle bounds, int borderWidth, int handleWidth, floa
   const auto width = static_cast<int>(bounds.width);
   const int left =
       x + static_cast<int>(share * static_cast<float>(width - 2 * borderWidth)) - handleWidth / 2;
-  return std::clamp(left, x + borderWidth, x + width - borderWidth - handleWidth);
+  // A bar too narrow for the handle keeps it at its left border.
+  return std::max(x + borderWidth, std::min(left, x + width - borderWidth - handleWidth));
 }
 
 Color GuiSliderHandleColor(GuiState state) {

@@ -58,6 +58,7 @@ TEST(GuiSlider, HandleLeftColumnIsTheShareOfTheInnerBarLessHalfTheHandleKeptInsi
   for (const Case &c : cases) EXPECT_EQ(GuiSliderHandleLeft(kBar, 1, 15, c.share), c.left) << c.name;
   EXPECT_EQ(GuiSliderHandleLeft({10, 0, 100, 20}, 2, 16, 0.5f), 10 + 48 - 8);
   EXPECT_EQ(GuiSliderHandleLeft({10, 0, 100, 20}, 2, 16, 1), 10 + 100 - 2 - 16);
+  EXPECT_EQ(GuiSliderHandleLeft({10, 0, 12, 20}, 1, 15, 1), 11);  // narrower than the handle
 }
 
 TEST(GuiSlider, HandleColourByState) {
