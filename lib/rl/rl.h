@@ -178,6 +178,9 @@ void SetExitKey(int key);
 bool IsMouseButtonPressed(int button);
 bool IsMouseButtonDown(int button);
 bool IsMouseButtonReleased(int button);
+// The stored pointer, in window pixels: the window's centre until the first report, which a window
+// opening under a resting pointer gets at its first poll. SetWindowPosition, SetWindowSize and
+// HideCursor take the real pointer as known, so from then on only movement away from it is reported.
 int GetMouseX(void);
 int GetMouseY(void);
 Vector2 GetMousePosition(void);

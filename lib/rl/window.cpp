@@ -88,8 +88,9 @@ void InitWindow(int w, int h, const char *title) {
   glfwSwapInterval((configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
   ShadersInit();
   BatchInit(w, h);
+  // The real pointer stays unknown here: a window that maps under a resting pointer learns its spot
+  // from the enter report at the first poll. The show's moves and HideCursor take it as known.
   glfwShowWindow(window);
-  InputResyncPointer(window);
   CloseSignalsAttach();
   TimingStart();
 
