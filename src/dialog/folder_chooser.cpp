@@ -14,8 +14,9 @@ std::u16string ChooserAnswerText(const char *answer) {
 }
 
 void ChooseShaderFolder(std::u16string &folderText) {
-  // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact.
-  const std::string folder = Utf16ToUtf8(ProgramFolder() + u"/shader/");
+  // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact;
+  // the default folder goes out as the bytes of its name, also where those are no UTF-8.
+  const std::string folder = EncodeName(ProgramFolder() + u"/shader/");
   const std::u16string answer =
       ChooserAnswerText(tinyfd_selectFolderDialog("Pick Shader Dir", folder.c_str()));
   if (!Trim(answer).empty()) folderText = answer;
