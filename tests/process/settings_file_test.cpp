@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 constexpr const char *kFile = "lumorasettings.dat";
 
 TEST(SettingsFile, PrintsTheTextAsReadAndLeavesTheFileAlone) {
+  // A text beyond one write of the console, with a surrogate pair across the first cut.
+  const std::string longText = "30\n" + std::string(16380, 'x') + "\xF0\x9F\x98\x80z";
   // File bytes, and the text printed between "Load.." and "Here!" (UTF-8, with its own "\n").
   const std::pair<std::string, std::string> cases[] = {
       {"30\r\n5\r\n2\r\n/x/", "30\r\n5\r\n2\r\n/x/"},
@@ -24,6 +26,7 @@ TEST(SettingsFile, PrintsTheTextAsReadAndLeavesTheFileAlone) {
       {"\xFE\xFF" "\0" "3\0" "\n\x01\x41"s, "3\n\xC5\x81"},
       {"30\n5\n2\n/caf\xE9", "30\n5\n2\n/caf\xC3\xA9"},  // Latin-1
       {"", ""},
+      {longText, longText},
   };
   for (const auto &[bytes, printed] : cases) {
     ProgramFolder folder;
