@@ -1,6 +1,6 @@
-// Console lines on standard output and texts on standard error. Each goes straight to write(2), in
-// one write up to 16,384 characters and in slices of that size beyond, with no buffering in between, so
-// that our lines and the graphics layer's log keep their order.
+// Console lines on standard output and texts on standard error. Each goes straight to write(2),
+// in one write up to 16,384 characters and in slices of that size beyond, with no buffering in
+// between, so that our lines and the graphics layer's log keep their order.
 #pragma once
 
 #include <string_view>
