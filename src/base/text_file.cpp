@@ -3,10 +3,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,18 +35,27 @@ std::string FinalTarget(std::string path) {
 }
 
 // The permission bits of the file that `target` replaces, which must itself open for writing (a
-// rename alone would replace a read-only file); without one, 0666 less the umask, as a plain create.
-mode_t ReplacementMode(const std::string &target) {
+// rename alone would replace a read-only file); nothing when there is no such file.
+std::optional<mode_t> ReplacedMode(const std::string &target) {
   const FileDescriptor old{open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)};
   if (old.fd < 0) {
     if (errno != ENOENT) FailWriting();
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    return std::nullopt;
   }
   struct stat status;
   if (fstat(old.fd, &status) != 0) FailWriting();
   return status.st_mode & 07777;
+}
+
+// A new file beside `target`, created exclusively with 0666 less the umask, as a plain create gives;
+// its name goes to `name`. A name left behind by an earlier process is passed over.
+int CreateBeside(const std::string &target, std::string &name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 std::string FolderOf(const std::string &path) {
@@ -79,14 +88,15 @@ std::u16string ReadTextFile(std::u16string_view path) {
 
 void WriteTextFile(std::u16string_view path, std::u16string_view text) {
   const std::string target = FinalTarget(EncodeName(path));
-  const mode_t mode = ReplacementMode(target);
-  std::string temporary = target + ".XXXXXX";
-  FileDescriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
+  const std::optional<mode_t> oldMode = ReplacedMode(target);
+  std::string temporary;
+  FileDescriptor file{CreateBeside(target, temporary)};
   if (file.fd < 0) FailWriting();
   // The old file stays whole until the rename; a failed close can mean that the bytes never reached
   // the disk.
-  const bool replaced = fchmod(file.fd, mode) == 0 && WriteAll(file.fd, TextToBytes(text)) &&
-                        fsync(file.fd) == 0 && close(std::exchange(file.fd, -1)) == 0 &&
+  const bool replaced = (!oldMode || fchmod(file.fd, *oldMode) == 0) &&
+                        WriteAll(file.fd, TextToBytes(text)) && fsync(file.fd) == 0 &&
+                        close(std::exchange(file.fd, -1)) == 0 &&
                         rename(temporary.c_str(), target.c_str()) == 0;
   if (!replaced) {
     unlink(temporary.c_str());
