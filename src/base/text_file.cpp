@@ -35,7 +35,8 @@ std::string FinalTarget(std::string path) {
 }
 
 // The permission bits of the file that `target` replaces, which must itself open for writing (a
-// rename alone would replace a read-only file); nothing when there is no such file.
+// rename alone would replace a read-only file) and be a regular file (a rename would put a file in
+// the place of a device); nothing when there is no such file.
 std::optional<mode_t> ReplacedMode(const std::string &target) {
   const FileDescriptor old{open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)};
   if (old.fd < 0) {
@@ -43,7 +44,7 @@ std::optional<mode_t> ReplacedMode(const std::string &target) {
     return std::nullopt;
   }
   struct stat status;
-  if (fstat(old.fd, &status) != 0) FailWriting();
+  if (fstat(old.fd, &status) != 0 || !S_ISREG(status.st_mode)) FailWriting();
   return status.st_mode & 07777;
 }
 

@@ -1,6 +1,7 @@
 #include "base/text_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -52,6 +53,14 @@ TEST(TextFileDeathTest, ReadingAnythingButARegularFileFails) {
 TEST(TextFileDeathTest, WritingWhereNoFileCanBeFails) {
   TempFolder folder;
   std::filesystem::create_directory((folder / "dir"));
+  // Something that opens for writing but is no regular file is not replaced by one: a FIFO with a
+  // reader stands in for a device here.
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  const int reader = open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_EXIT(WriteTextFile(folder.Text("fifo"), u"x"), testing::ExitedWithCode(255),
+              "^Error writing to stream$");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+  close(reader);
   EXPECT_EXIT(WriteTextFile(folder.Text("missing/a.txt"), u"x"), testing::ExitedWithCode(255),
               "^Error writing to stream$");
   EXPECT_EXIT(WriteTextFile(folder.Text("dir"), u"x"), testing::ExitedWithCode(255),
