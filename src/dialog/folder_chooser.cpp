@@ -14,8 +14,7 @@ std::u16string ChooserAnswerText(const char *answer) {
 }
 
 void ChooseShaderFolder(std::u16string &folderText) {
-  // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact;
-  // the default folder goes out as the bytes of its name, also where those are no UTF-8.
+  // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact.
   const std::string folder = EncodeName(ProgramFolder() + u"/shader/");
   const std::u16string answer =
       ChooserAnswerText(tinyfd_selectFolderDialog("Pick Shader Dir", folder.c_str()));
