@@ -55,9 +55,9 @@ void StartProcess(int argc, char **argv) {
   const size_t slash = file.rfind('/');
   const std::string folder = slash == 0 ? "/" : file.substr(0, slash);
   if (chdir(folder.c_str()) != 0) Fail(u"Cannot enter the program folder");
-  SetProgramFolder(Utf8ToUtf16(folder));
+  SetProgramFolder(DecodeName(folder));
 
-  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToUtf16(argv[i]));
+  for (int i = 0; i < argc; ++i) arguments.push_back(DecodeName(argv[i]));
 }
 
 bool CloseRequestPending() {

@@ -225,6 +225,22 @@ TEST_F(SettingsWindow, DoneSavesAtMost63BytesOfTheFolderTextInWholeCharacters) {
   }
 }
 
+// A program folder whose name holds a byte that is no UTF-8 loads its settings file and saves over
+// it. The folder text passes the text box as UTF-8, where that byte shows as U+FFFD, saved as FD.
+TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
+  const std::string name = "x\xFFy";
+  fs::create_directory(folder_ / name);
+  fs::copy_file(folder_.program(), folder_ / name / "lumora2");
+  folder_.Write(name + "/" + kSettingsFile, "1\n12\n2");
+  ASSERT_NO_FATAL_FAILURE(Open({}, folder_ / name / "lumora2"));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(name + "/" + kSettingsFile),
+            "1\n12\n2\n" + folder_.dir().string() + "/x\xFDy/shader/");
+  // The program and the settings file: no temporary file is left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / name), fs::directory_iterator()), 2);
+}
+
 TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
   ASSERT_NO_FATAL_FAILURE(Open());
   // From each handle (15, 1 and 4) to x = 170, the handle's half width counting as 7: 1 + 59 x 103 / 185,

@@ -25,16 +25,19 @@ TEST(Startup, ArgumentsThatAreNoSwitchEndAtOnceAfterLoading) {
 }
 
 TEST(Startup, FindsItsProgramFolderFromItsOwnFile) {
-  // A folder name with a blank and characters beyond ASCII; started from elsewhere.
-  ProgramFolder root;
-  const std::filesystem::path home = root / "dé ü";
-  std::filesystem::create_directory(home);
-  std::filesystem::copy_file(root.program(), home / "lumora2");
-  root.Write("dé ü/lumorasettings.dat", "30\n5\n2");
-  const support::Result result =
-      support::RunToEnd({(home / "lumora2").string(), "/p"}, {.cwd = "/"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, "Load..\r\n30\n5\n2\r\nHere!\r\n");
+  // Folder names with a blank and characters beyond ASCII, or with a byte that is no UTF-8; started
+  // from elsewhere, the program still finds its settings file there.
+  for (const std::string name : {"d\xC3\xA9 \xC3\xBC", "x\xFFy"}) {
+    ProgramFolder root;
+    const std::filesystem::path home = root / name;
+    std::filesystem::create_directory(home);
+    std::filesystem::copy_file(root.program(), home / "lumora2");
+    root.Write(name + "/lumorasettings.dat", "30\n5\n2");
+    const support::Result result =
+        support::RunToEnd({(home / "lumora2").string(), "/p"}, {.cwd = "/"});
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(name);
+    EXPECT_EQ(result.out, "Load..\r\n30\n5\n2\r\nHere!\r\n") << testing::PrintToString(name);
+  }
 }
 
 // SIGTERM, SIGINT and SIGHUP are the system's close request. One that comes during start-up ends the
