@@ -74,8 +74,9 @@ void GuiDrawText(std::string_view text, Vector2 position, Color color, float max
 // Draws a control's text, with its icon when it has the prefix, inside `bounds` less the
 // control's border and padding, aligned as `alignment` says and centred vertically.
 void GuiDrawControlText(int control, Rectangle bounds, const char *text, int alignment, Color color);
-// The top of a text line centred vertically in `bounds`, on a whole pixel.
-float GuiTextTop(Rectangle bounds);
+// The top row of a text line centred in `bounds` less a border of `borderWidth`, in whole pixels:
+// y + h / 2 - size / 2 + h % 2 of that inner box, so an odd height puts the spare row above.
+int GuiTextTop(Rectangle bounds, int borderWidth);
 
 // Controls ---------------------------------------------------------------------------------------
 
@@ -85,10 +86,21 @@ GuiState GuiPointerState(Rectangle bounds);
 // Fills `bounds` inside a border of `borderWidth`; a fill of alpha 0 is left out.
 void GuiDrawFrame(Rectangle bounds, int borderWidth, Color border, Color fill);
 
-// The slider's value for the pointer at `mouseX`: the handle's centre under the pointer.
-float GuiSliderValueAt(Rectangle bounds, float handleWidth, float mouseX, float minValue, float maxValue);
+// The slider's value for the pointer at `mouseX`, with the handle's half width taken in whole pixels:
+// (max - min) x (mouseX - (x + handleWidth / 2)) / (width - handleWidth) + min, unclamped.
+float GuiSliderValueAt(Rectangle bounds, int handleWidth, float mouseX, float minValue, float maxValue);
+// The handle's left column for a value at `share` (0 to 1) of the range: the share of the bar inside
+// its border, less half the handle, kept inside the border.
+int GuiSliderHandleLeft(Rectangle bounds, int borderWidth, int handleWidth, float share);
+// The handle shows the pressed base colour at rest and while held, the focused text colour under
+// the pointer.
+Color GuiSliderHandleColor(GuiState state);
 // Clamps to [minValue, maxValue]; a value that is not a number gives minValue.
 float GuiClampSliderValue(float value, float minValue, float maxValue);
 
 // Whether the text box takes a typed code point, as one byte.
 bool GuiTextBoxAccepts(int codepoint);
+// Whether the editing cursor shows in the `frame`-th frame of editing, counted from 0: it blinks,
+// shown for kGuiCursorBlinkFrames frames, then hidden for as many.
+inline constexpr int kGuiCursorBlinkFrames = 20;
+bool GuiTextBoxCursorShown(int frame);

@@ -43,16 +43,18 @@ void GuiDrawText(std::string_view text, Vector2 position, Color color, float max
   }
 }
 
-float GuiTextTop(Rectangle bounds) {
-  return std::floor(bounds.y + (bounds.height - static_cast<float>(GuiGetStyle(DEFAULT, TEXT_SIZE))) / 2);
+int GuiTextTop(Rectangle bounds, int borderWidth) {
+  const int y = static_cast<int>(bounds.y) + borderWidth;
+  const int height = static_cast<int>(bounds.height) - 2 * borderWidth;
+  return y + height / 2 - GuiGetStyle(DEFAULT, TEXT_SIZE) / 2 + height % 2;
 }
 
 void GuiDrawControlText(int control, Rectangle bounds, const char *text, int alignment, Color color) {
   if (!text || !*text) return;
   const auto [iconId, label] = GuiSplitIcon(text);
   const bool hasIcon = iconId == kGuiIconFolderOpen;
-  const float inset =
-      static_cast<float>(GuiGetStyle(control, BORDER_WIDTH) + GuiGetStyle(control, TEXT_PADDING));
+  const int border = GuiGetStyle(control, BORDER_WIDTH);
+  const auto inset = static_cast<float>(border + GuiGetStyle(control, TEXT_PADDING));
   const Rectangle inner{bounds.x + inset, bounds.y, bounds.width - 2 * inset, bounds.height};
   const float iconWidth = hasIcon ? kGuiIconSize + (label.empty() ? 0 : kGuiIconTextPadding) : 0;
   const float width = iconWidth + GuiMeasureText(label);
@@ -65,6 +67,6 @@ void GuiDrawControlText(int control, Rectangle bounds, const char *text, int ali
     const GuiGlyph &icon = GuiFont().folderOpenIcon;
     DrawGlyph(icon, x, std::floor(bounds.y + (bounds.height - kGuiIconSize) / 2), 1, color);
   }
-  GuiDrawText(label, Vector2{x + iconWidth, GuiTextTop(bounds)}, color,
+  GuiDrawText(label, Vector2{x + iconWidth, static_cast<float>(GuiTextTop(bounds, border))}, color,
               inner.x + inner.width - (x + iconWidth));
 }

@@ -68,8 +68,9 @@ void OnMouseButton(GLFWwindow *, int button, int action, int) {
 }
 
 // GLFW reports the pointer relative to the window. Made absolute with the window position of the same
-// moment in the event stream, a report of the last known real position is no movement: so the report
-// that comes when the window maps under a resting pointer leaves the stored position alone.
+// moment in the event stream, a report of the last known real position is no movement: so once the
+// real position is known (InputResyncPointer), the report that comes when the window maps under a
+// resting pointer leaves the stored position alone. Until then every report counts.
 void OnCursor(GLFWwindow *, double x, double y) {
   const double screenX = windowX + x;
   const double screenY = windowY + y;

@@ -5,8 +5,8 @@ struct GLFWwindow;
 
 namespace rl {
 
-// Installs the callbacks and starts the pointer at the window's centre. Call it right after the
-// window is created, before it moves.
+// Installs the callbacks and starts the pointer at the window's centre, with the real pointer
+// unknown. Call it right after the window is created, before it moves.
 void InputAttach(GLFWwindow *window, int width, int height);
 // Takes the pointer's real position as the last one known: a report of that spot is no movement.
 void InputResyncPointer(GLFWwindow *window);

@@ -2,7 +2,8 @@
 // pointer input, batched textured drawing, render textures, GLSL shaders and a log, on GLFW 3.3.
 // It offers the names, types and values of the raylib 3.0 interface that this program uses, so code
 // written against that interface reads the same here. While a window is open, F12 saves the next
-// presented frame as "screenshot000.png", "screenshot001.png", ... in the working directory.
+// presented frame as "screenshot000.png", "screenshot001.png", ... in the working directory, and
+// SIGTERM, SIGINT and SIGHUP, the system's close message here, are its close request.
 #pragma once
 
 // Value types ------------------------------------------------------------------------------------
@@ -136,6 +137,8 @@ void SetConfigFlags(unsigned int flags);  // takes effect at the next InitWindow
 // Opens the window; a width and height of 0 take the primary monitor's current video-mode size.
 // A window that cannot be opened is logged at LOG_ERROR, which ends the process.
 void InitWindow(int width, int height, const char *title);
+// True once the exit key was pressed, the window manager asked the window to close, or a close signal
+// came.
 bool WindowShouldClose(void);
 void CloseWindow(void);
 bool IsWindowReady(void);
@@ -175,6 +178,9 @@ void SetExitKey(int key);
 bool IsMouseButtonPressed(int button);
 bool IsMouseButtonDown(int button);
 bool IsMouseButtonReleased(int button);
+// The stored pointer, in window pixels: the window's centre until the first report, which a window
+// opening under a resting pointer gets at its first poll. SetWindowPosition, SetWindowSize and
+// HideCursor take the real pointer as known, so from then on only movement away from it is reported.
 int GetMouseX(void);
 int GetMouseY(void);
 Vector2 GetMousePosition(void);

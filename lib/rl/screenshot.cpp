@@ -1,7 +1,11 @@
 #include "screenshot.h"
 
 #include <epoxy/gl.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -14,6 +18,50 @@ namespace rl {
 namespace {
 int screenshotCounter = 0;
 bool screenshotRequested = false;
+
+// Creates `fileName`, or empties it where it is a regular file already. A symbolic link is not followed
+// (the link and what it names stay as they are), and a FIFO neither blocks the open nor takes the picture.
+int OpenScreenshotFile(const char *fileName) {
+  const int fd = open(fileName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP)
+      TraceLog(LOG_WARNING, "Screenshot not written: %s is a symbolic link", fileName);
+    else if (errno == ENXIO)  // a FIFO that nothing reads
+      TraceLog(LOG_WARNING, "Screenshot not written: %s is not a regular file", fileName);
+    else
+      TraceLog(LOG_WARNING, "Screenshot could not be written: %s", fileName);
+    return -1;
+  }
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    TraceLog(LOG_WARNING, "Screenshot not written: %s is not a regular file", fileName);
+    close(fd);
+    return -1;
+  }
+  if (ftruncate(fd, 0) != 0) {
+    TraceLog(LOG_WARNING, "Screenshot could not be written: %s", fileName);
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+struct PngFile {
+  int fd;
+  bool written;  // every byte so far
+};
+
+void WritePngBytes(void *context, void *data, int size) {
+  auto &file = *static_cast<PngFile *>(context);
+  const auto *bytes = static_cast<const char *>(data);
+  for (size_t done = 0; file.written && done < static_cast<size_t>(size);) {
+    const ssize_t n = write(file.fd, bytes + done, static_cast<size_t>(size) - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) file.written = false;
+    else done += static_cast<size_t>(n);
+  }
+}
+
 }  // namespace
 
 void RequestScreenshot() { screenshotRequested = true; }
@@ -43,8 +91,14 @@ void TakeScreenshot(const char *fileName) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  const int fd = rl::OpenScreenshotFile(fileName);
+  if (fd < 0) return;
+  rl::PngFile file{fd, true};
   stbi_flip_vertically_on_write(1);  // GL's rows run from the bottom
-  if (stbi_write_png(fileName, width, height, 3, pixels.data(), width * 3))
+  const bool encoded =
+      stbi_write_png_to_func(rl::WritePngBytes, &file, width, height, 3, pixels.data(), width * 3);
+  if (close(fd) != 0) file.written = false;
+  if (encoded && file.written)
     TraceLog(LOG_INFO, "Screenshot taken: %s", fileName);
   else
     TraceLog(LOG_WARNING, "Screenshot could not be written: %s", fileName);

@@ -2,10 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -118,16 +120,33 @@ Shader Register(GLuint program) {
   return {program, locs.data()};
 }
 
+// The whole content of a regular file; false when the path names none or it cannot be read. Opened
+// without blocking and looked at before reading: a FIFO would wait in open() for a writer, and a
+// device such as /dev/zero would never end.
+bool ReadRegularFile(const char *fileName, std::string &text) {
+  const int fd = open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (ok) text.reserve(static_cast<size_t>(status.st_size));
+  char buffer[65536];
+  while (ok) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) ok = false;
+    if (count > 0) text.append(buffer, static_cast<size_t>(count));
+  }
+  close(fd);
+  return ok;
+}
+
 // The file's whole text; false, with a warning, when it cannot be read or is empty.
 bool ReadStage(const char *fileName, std::string &text) {
-  std::error_code error;
-  std::ifstream file;
-  if (std::filesystem::is_regular_file(fileName, error)) file.open(fileName, std::ios::binary);
-  if (!file.is_open()) {
+  text.clear();
+  if (!ReadRegularFile(fileName, text)) {
     TraceLog(LOG_WARNING, "SHADER: [%s] the file cannot be read", fileName);
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (text.empty()) {
     TraceLog(LOG_WARNING, "SHADER: [%s] the file is empty", fileName);
     return false;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "batch.h"
+#include "close_signals.h"
 #include "input.h"
 #include "rl.h"
 #include "shaders.h"
@@ -19,6 +20,10 @@ int width = 0;
 int height = 0;
 bool iconified = false;
 
+// glfwWaitEvents waits on through a signal; a wait with a timeout ends at one, and the timeout bounds
+// how late a minimised window sees a signal that lands just before the wait or on another thread.
+constexpr double kMinimisedWaitSeconds = 0.1;
+
 void OnGlfwError(int code, const char *description) {
   TraceLog(LOG_WARNING, "GLFW: %s (error 0x%x)", description, code);
 }
@@ -30,6 +35,9 @@ void OnFramebufferSize(GLFWwindow *, int w, int h) {
 }
 
 void OnIconify(GLFWwindow *, int minimised) { iconified = minimised == GLFW_TRUE; }
+
+// The exit key, the window manager's close message, or a close signal.
+bool CloseRequested() { return glfwWindowShouldClose(window) || CloseSignalReceived(); }
 
 void SetHints() {
   glfwDefaultWindowHints();
@@ -80,8 +88,10 @@ void InitWindow(int w, int h, const char *title) {
   glfwSwapInterval((configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
   ShadersInit();
   BatchInit(w, h);
+  // The real pointer stays unknown here: a window that maps under a resting pointer learns its spot
+  // from the enter report at the first poll. The show's moves and HideCursor take it as known.
   glfwShowWindow(window);
-  InputResyncPointer(window);
+  CloseSignalsAttach();
   TimingStart();
 
   TraceLog(LOG_INFO, "WINDOW: %i x %i window opened on a %i x %i display", w, h, mode->width, mode->height);
@@ -95,8 +105,8 @@ void InitWindow(int w, int h, const char *title) {
 bool WindowShouldClose(void) {
   if (!window) return true;
   if (!(configFlags & FLAG_WINDOW_ALWAYS_RUN))
-    while (iconified && !glfwWindowShouldClose(window)) glfwWaitEvents();
-  return glfwWindowShouldClose(window);
+    while (iconified && !CloseRequested()) glfwWaitEventsTimeout(kMinimisedWaitSeconds);
+  return CloseRequested();
 }
 
 void CloseWindow(void) {
@@ -106,6 +116,7 @@ void CloseWindow(void) {
   glfwDestroyWindow(window);
   window = nullptr;
   glfwTerminate();
+  CloseSignalsDetach();
   TraceLog(LOG_INFO, "WINDOW: closed");
 }
 

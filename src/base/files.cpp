@@ -7,15 +7,15 @@
 
 PathKind WhatPathNames(std::u16string_view path) {
   struct stat status;
-  if (stat(Utf16ToUtf8(path).c_str(), &status) != 0) return PathKind::Nothing;
+  if (stat(EncodeName(path).c_str(), &status) != 0) return PathKind::Nothing;
   return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
 std::vector<std::u16string> ListFolder(std::u16string_view path) {
   std::vector<std::u16string> names;
-  DIR *folder = opendir(Utf16ToUtf8(path).c_str());
+  DIR *folder = opendir(EncodeName(path).c_str());
   if (!folder) return names;
-  while (const dirent *entry = readdir(folder)) names.push_back(Utf8ToUtf16(entry->d_name));
+  while (const dirent *entry = readdir(folder)) names.push_back(DecodeName(entry->d_name));
   closedir(folder);
   return names;
 }

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "failure.h"
@@ -16,6 +17,10 @@ std::vector<std::u16string> arguments;
 // A handler rather than SIG_IGN: the write that hits a closed pipe then fails with EPIPE just the
 // same, and programs that we start do not inherit an ignored SIGPIPE.
 void OnBrokenPipe(int) {}
+
+// The system's close message. The graphics layer takes it as its window's close request while a
+// window is open; at other times it waits, blocked, for start-up to look at it.
+constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::string ProgramFile() {
   std::string path(256, '\0');
@@ -37,13 +42,30 @@ void StartProcess(int argc, char **argv) {
   action.sa_handler = OnBrokenPipe;
   sigaction(SIGPIPE, &action, nullptr);
 
+  // Default, not ignored as a starter may have left them, so that a blocked one stays pending.
+  sigset_t closeSignals;
+  sigemptyset(&closeSignals);
+  for (const int number : kCloseSignals) {
+    std::signal(number, SIG_DFL);
+    sigaddset(&closeSignals, number);
+  }
+  sigprocmask(SIG_BLOCK, &closeSignals, nullptr);
+
   const std::string file = ProgramFile();
   const size_t slash = file.rfind('/');
   const std::string folder = slash == 0 ? "/" : file.substr(0, slash);
   if (chdir(folder.c_str()) != 0) Fail(u"Cannot enter the program folder");
-  SetProgramFolder(Utf8ToUtf16(folder));
+  SetProgramFolder(DecodeName(folder));
 
-  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToUtf16(argv[i]));
+  for (int i = 0; i < argc; ++i) arguments.push_back(DecodeName(argv[i]));
+}
+
+bool CloseRequestPending() {
+  sigset_t pending;
+  sigpending(&pending);
+  for (const int number : kCloseSignals)
+    if (sigismember(&pending, number)) return true;
+  return false;
 }
 
 const std::u16string &ProgramFolder() { return programFolder; }

@@ -7,7 +7,12 @@
 
 // Fixes the program folder from the program file's own path and makes it the working directory,
 // keeps the arguments, and lets a write to a closed pipe fail as a write instead of killing us.
+// SIGTERM, SIGINT and SIGHUP, the system's close request, are held back from here on while no window
+// is open.
 void StartProcess(int argc, char **argv);
+
+// The system has asked the process to close (SIGTERM, SIGINT or SIGHUP) while no window was open.
+bool CloseRequestPending();
 
 // The folder of the program file: "/" separators, no trailing "/" except for the root itself.
 const std::u16string &ProgramFolder();

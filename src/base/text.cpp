@@ -2,18 +2,26 @@
 
 #include <unicode/uchar.h>
 
-std::vector<std::u16string> Split(std::u16string_view text, std::u16string_view separator) {
-  std::vector<std::u16string> pieces;
+#include <cstdint>
+
+std::vector<std::u16string_view> FirstPieces(std::u16string_view text, std::u16string_view separator,
+                                             size_t count) {
+  std::vector<std::u16string_view> pieces;
   size_t start = 0;
   if (!separator.empty()) {
-    for (size_t at = text.find(separator); at != std::u16string_view::npos;
+    for (size_t at = text.find(separator); at != std::u16string_view::npos && pieces.size() < count;
          at = text.find(separator, start)) {
-      pieces.emplace_back(text.substr(start, at - start));
+      pieces.push_back(text.substr(start, at - start));
       start = at + separator.size();
     }
   }
-  pieces.emplace_back(text.substr(start));
+  if (pieces.size() < count) pieces.push_back(text.substr(start));
   return pieces;
+}
+
+std::vector<std::u16string> Split(std::u16string_view text, std::u16string_view separator) {
+  const std::vector<std::u16string_view> pieces = FirstPieces(text, separator, SIZE_MAX);
+  return {pieces.begin(), pieces.end()};
 }
 
 std::u16string Trim(std::u16string_view text) {

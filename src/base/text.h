@@ -12,6 +12,11 @@
 // An empty separator occurs nowhere.
 std::vector<std::u16string> Split(std::u16string_view text, std::u16string_view separator);
 
+// The first `count` pieces that Split gives (all of them when there are fewer), as views into `text`:
+// for a long text of which only the start matters.
+std::vector<std::u16string_view> FirstPieces(std::u16string_view text, std::u16string_view separator,
+                                             size_t count);
+
 // `text` without the characters of code 32 and below at both ends.
 std::u16string Trim(std::u16string_view text);
 

@@ -22,6 +22,41 @@ void AppendUtf8(std::string &bytes, char32_t code) {
   }
 }
 
+// A byte that starts no well-formed sequence is U+FFFD, or with `escape` the lone surrogate
+// U+DC00 + byte. Bytes below 80 hex always start a sequence, so escapes run from U+DC80 to U+DCFF.
+std::u16string DecodeUtf8(std::string_view bytes, bool escape) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const Utf8Char c = DecodeUtf8Char(bytes);
+    const auto byte = static_cast<unsigned char>(bytes[0]);
+    AppendUtf16(text, c.length ? c.code : escape ? static_cast<char32_t>(0xDC00 + byte) : U'\uFFFD');
+    bytes.remove_prefix(c.length ? c.length : 1);
+  }
+  return text;
+}
+
+// A surrogate without its partner is U+FFFD; with `unescape`, one from U+DC80 to U+DCFF is the byte
+// that DecodeUtf8 escaped. Well-formed UTF-8 never decodes to a lone surrogate, so this is exact.
+std::string EncodeUtf8(std::u16string_view text, bool unescape) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t code = text[i];
+    if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (unescape && code >= 0xDC80 && code <= 0xDCFF) {
+      bytes += static_cast<char>(code - 0xDC00);
+      continue;
+    } else if (IsSurrogate(code)) {
+      code = U'\uFFFD';
+    }
+    AppendUtf8(bytes, code);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 Utf8Char DecodeUtf8Char(std::string_view bytes) {
@@ -60,32 +95,13 @@ void AppendUtf16(std::u16string &text, char32_t code) {
   }
 }
 
-std::u16string Utf8ToUtf16(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const Utf8Char c = DecodeUtf8Char(bytes);
-    AppendUtf16(text, c.length ? c.code : U'\uFFFD');
-    bytes.remove_prefix(c.length ? c.length : 1);
-  }
-  return text;
-}
+std::u16string Utf8ToUtf16(std::string_view bytes) { return DecodeUtf8(bytes, false); }
 
-std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t code = text[i];
-    if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (IsSurrogate(code)) {
-      code = U'\uFFFD';
-    }
-    AppendUtf8(bytes, code);
-  }
-  return bytes;
-}
+std::string Utf16ToUtf8(std::u16string_view text) { return EncodeUtf8(text, false); }
+
+std::u16string DecodeName(std::string_view bytes) { return DecodeUtf8(bytes, true); }
+
+std::string EncodeName(std::u16string_view text) { return EncodeUtf8(text, true); }
 
 std::u16string BytesToText(std::string_view bytes) {
   std::u16string text(bytes.size(), u'\0');

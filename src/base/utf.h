@@ -26,6 +26,12 @@ std::string Utf16ToUtf8(std::u16string_view text);
 
 void AppendUtf16(std::u16string &text, char32_t code);
 
+// File-system names, reversibly: each byte that starts no well-formed sequence becomes the lone
+// surrogate U+DC00 + byte (U+DC80 to U+DCFF), which EncodeName turns back into that byte, so a name
+// that is not UTF-8 still names its file. Other lone surrogates encode as U+FFFD.
+std::u16string DecodeName(std::string_view bytes);
+std::string EncodeName(std::u16string_view text);
+
 // Every byte is the character of the same code (Latin-1).
 std::u16string BytesToText(std::string_view bytes);
 

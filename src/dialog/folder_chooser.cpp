@@ -15,7 +15,7 @@ std::u16string ChooserAnswerText(const char *answer) {
 
 void ChooseShaderFolder(std::u16string &folderText) {
   // The chooser speaks UTF-8 on this platform, so folder names beyond ASCII pass both ways intact.
-  const std::string folder = Utf16ToUtf8(ProgramFolder() + u"/shader/");
+  const std::string folder = EncodeName(ProgramFolder() + u"/shader/");
   const std::u16string answer =
       ChooserAnswerText(tinyfd_selectFolderDialog("Pick Shader Dir", folder.c_str()));
   if (!Trim(answer).empty()) folderText = answer;

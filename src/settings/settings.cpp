@@ -18,8 +18,8 @@ std::u16string SettingsPath() { return ProgramFolder() + u"/" + std::u16string(k
 
 // Line `index` of the settings, trimmed and parsed. A text too short to hold it takes the same line
 // of the built-in default text instead, so a short file keeps the defaults for what it leaves out.
-int32_t LineValue(const std::vector<std::u16string> &lines,
-                  const std::vector<std::u16string> &defaults, size_t index) {
+int32_t LineValue(const std::vector<std::u16string_view> &lines,
+                  const std::vector<std::u16string_view> &defaults, size_t index) {
   if (index < lines.size()) return ParseInt(Trim(lines[index]));
   return index < defaults.size() ? ParseInt(Trim(defaults[index])) : 0;
 }
@@ -37,8 +37,9 @@ void LoadSettings() {
     text = defaultText;
     ConsoleLine(u"Loading incbin");
   }
-  const std::vector<std::u16string> lines = Split(text, u"\n");
-  const std::vector<std::u16string> defaults = Split(defaultText, u"\n");
+  // Only the lines that are read: a text of millions of lines needs no piece for each.
+  const std::vector<std::u16string_view> lines = FirstPieces(text, u"\n", 3);
+  const std::vector<std::u16string_view> defaults = FirstPieces(defaultText, u"\n", 3);
   tSettings::fps = LineValue(lines, defaults, 0);
   tSettings::Runtime = LineValue(lines, defaults, 1);
   tSettings::ResDiv = LineValue(lines, defaults, 2);

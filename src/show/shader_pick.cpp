@@ -45,7 +45,7 @@ void PickShader() {
   const std::u16string &path = shaderList[static_cast<size_t>(index)];
 
   const Shader replaced = currentShader;
-  currentShader = LoadShader(nullptr, Utf16ToUtf8(path).c_str());
+  currentShader = LoadShader(nullptr, EncodeName(path).c_str());
   ReleaseReplaced(replaced);
 
   timeDiv = TimeDivisor(ReadTextFile(path));

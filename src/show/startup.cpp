@@ -37,6 +37,9 @@ int Main() {
   AtExit(ExitHook);
   LoadSettings();
 
+  // A close request that came during start-up ends the process before any window opens; one that
+  // comes from here on waits for the window, which takes it as its own.
+  if (CloseRequestPending()) EndProcess(0);
   switch (SelectMode(Arguments())) {
     case Mode::SettingsWindow:
       ShowSettingsDialog();

@@ -1,8 +1,10 @@
 // The settings window of the built program, in a temporary program folder, on an X server of the
 // test's own: driven by xdotool, looked at through screenshots, judged by the settings file it leaves.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
 #include "gui.h"
+#include "gui_internal.h"
 #include "program_folder.h"
 #include "x_server.h"
 #include "x_tools.h"
@@ -35,6 +39,8 @@ struct Area {
   int x, y, width, height;
 };
 constexpr Area kHelpLabel{1, 280, 248, 20};  // left of "Done"
+
+constexpr support::Point kWindowAt{810, 390};  // centred on the 1920 x 1080 screen
 
 // Window pixels: slider rows, a point over no control, the text box, the two buttons.
 constexpr int kFpsY = 20;
@@ -72,9 +78,11 @@ class SettingsWindow : public ::testing::Test {
  protected:
   // Starts `program` (by default the copy in the test's program folder) without arguments and waits
   // for its first frame, so that the input which follows finds the window ready for it. The pointer
-  // waits outside the window: a move to where it already is would be no movement.
-  void Open(std::vector<std::string> env = {}, const fs::path &program = {}) {
-    Xdotool({"mousemove", "0", "0"});
+  // rests at `pointer` (screen pixels) meanwhile; by default outside the window, where a move to
+  // where it already is would be no movement.
+  void Open(std::vector<std::string> env = {}, const fs::path &program = {},
+            support::Point pointer = {0, 0}) {
+    Xdotool({"mousemove", std::to_string(pointer.x), std::to_string(pointer.y)});
     std::vector<std::string> all = server_.Env();
     all.insert(all.end(), env.begin(), env.end());
     program_ = std::make_unique<support::Child>(
@@ -96,13 +104,16 @@ class SettingsWindow : public ::testing::Test {
     Xdotool({"click", "1"});
   }
   // Presses the left button at fromX on a slider's row, moves to toX and lets go once the window
-  // shows the pressed handle there.
+  // shows the pressed bar with its handle there.
   void Drag(int y, int fromX, int toX) {
     MoveTo(fromX, y);
     Xdotool({"mousedown", "1"});
     MoveTo(toX, y);
-    const Rgb pressedHandle = StyleRgb(SLIDER, TEXT_COLOR_PRESSED);
-    ASSERT_TRUE(WaitFor({toX, y, 1, 1}, [&](const Picture &p) { return p.At(0, 0) == pressedHandle; }));
+    const Rgb pressedBorder = StyleRgb(SLIDER, BORDER_COLOR_PRESSED);
+    const Rgb handle = StyleRgb(SLIDER, BASE_COLOR_PRESSED);
+    ASSERT_TRUE(WaitFor({60, y, toX - 60 + 1, 1}, [&](const Picture &p) {
+      return p.At(0, 0) == pressedBorder && p.At(toX - 60, 0) == handle;
+    }));
     Xdotool({"mouseup", "1"});
   }
   Picture Shot(Area area) const {
@@ -136,7 +147,7 @@ class SettingsWindow : public ::testing::Test {
 
 TEST_F(SettingsWindow, AtRestShowsEveryControlInItsPlace) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  EXPECT_EQ(geometry_, (support::Geometry{810, 390, 300, 300}));  // centred on the 1920 x 1080 screen
+  EXPECT_EQ(geometry_, (support::Geometry{kWindowAt.x, kWindowAt.y, 300, 300}));
   // The pointer starts over the text box; away from it the box shows its normal border.
   MoveTo(kOffX, kOffY);
   const Rgb boxBorder = StyleRgb(TEXTBOX, BORDER_COLOR_NORMAL);
@@ -214,10 +225,26 @@ TEST_F(SettingsWindow, DoneSavesAtMost63BytesOfTheFolderTextInWholeCharacters) {
   }
 }
 
+// A program folder whose name holds a byte that is no UTF-8 loads its settings file and saves over
+// it. The folder text passes the text box as UTF-8, where that byte shows as U+FFFD, saved as FD.
+TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
+  const std::string name = "x\xFFy";
+  fs::create_directory(folder_ / name);
+  fs::copy_file(folder_.program(), folder_ / name / "lumora2");
+  folder_.Write(name + "/" + kSettingsFile, "1\n12\n2");
+  ASSERT_NO_FATAL_FAILURE(Open({}, folder_ / name / "lumora2"));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(name + "/" + kSettingsFile),
+            "1\n12\n2\n" + folder_.dir().string() + "/x\xFDy/shader/");
+  // The program and the settings file: no temporary file is left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / name), fs::directory_iterator()), 2);
+}
+
 TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  // From each handle (15, 1 and 4) to x = 170: 1 + 59 x 102.5 / 185, the minutes of 102.5 / 185, and
-  // 2 + 6 x 102.5 / 185.
+  // From each handle (15, 1 and 4) to x = 170, the handle's half width counting as 7: 1 + 59 x 103 / 185,
+  // the minutes of 103 / 185, and 2 + 6 x 103 / 185.
   ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
   ASSERT_NO_FATAL_FAILURE(Drag(kRuntimeY, 67, 170));
   ASSERT_NO_FATAL_FAILURE(Drag(kDownScaleY, 129, 170));
@@ -226,8 +253,103 @@ TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
   EXPECT_EQ(Saved(), "33\n11\n5\n" + ShaderFolder());
 }
 
-enum class Closing { Escape, CloseRequest };
-const char *NameOf(Closing c) { return c == Closing::Escape ? "Escape" : "CloseRequest"; }
+// A press held at one spot: 1 + 59 x 22 / 185 = 8.016 on the FPS bar, 2 + 6 x 62 / 185 = 4.01 on the
+// DownScale bar.
+TEST_F(SettingsWindow, AHeldPressStoresTheValueUnderThePointer) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 89, 89));
+  ASSERT_NO_FATAL_FAILURE(Drag(kDownScaleY, 129, 129));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), "8\n1\n4\n" + ShaderFolder());
+}
+
+// The first and last columns of `p`'s only row that show `colour`; -1, -1 when none does.
+std::pair<int, int> Columns(const Picture &p, Rgb colour) {
+  std::pair<int, int> found{-1, -1};
+  for (int x = 0; x < p.width; ++x) {
+    if (!(p.At(x, 0) == colour)) continue;
+    if (found.first < 0) found.first = x;
+    found.second = x;
+  }
+  return found;
+}
+
+// The handles, 15 x 16 at rows 2 to 17 of their bars, where the stored values put them; under the
+// pointer the FPS handle turns to the focused colour.
+struct HandleCase {
+  const char *name;
+  const char *settings;
+  std::pair<int, int> fps, runtime, downScale;  // first and last columns
+};
+void PrintTo(const HandleCase &c, std::ostream *out) { *out << c.name; }
+
+class SliderHandles : public SettingsWindow, public ::testing::WithParamInterface<HandleCase> {};
+
+TEST_P(SliderHandles, StandWhereTheValuesPutThem) {
+  const HandleCase &c = GetParam();
+  folder_.Write(kSettingsFile, c.settings);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const Picture window = Shot({0, 0, 300, 300});
+  const Rgb handle = StyleRgb(SLIDER, BASE_COLOR_PRESSED);
+  const std::pair<int, int> expected[] = {c.fps, c.runtime, c.downScale};
+  const int barTops[] = {10, 45, 80};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(barTops[i]);
+    EXPECT_EQ(Columns(Crop(window, 0, 0, {0, barTops[i] + 10, 300, 1}), handle), expected[i]);
+    const Picture column = Crop(window, 0, 0, {expected[i].first, barTops[i], 1, 20});
+    for (int y = 0; y < 20; ++y) EXPECT_EQ(column.At(0, y) == handle, y >= 2 && y <= 17) << y;
+  }
+  MoveTo(200, kFpsY);
+  const Rgb focused = StyleRgb(SLIDER, TEXT_COLOR_FOCUSED);
+  EXPECT_TRUE(WaitFor({0, kFpsY, 300, 1}, [&](const Picture &p) { return Columns(p, focused) == c.fps; }));
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SliderHandles,
+    ::testing::Values(HandleCase{"Middle", "30\n5\n4", {150, 164}, {134, 148}, {119, 133}},
+                      HandleCase{"Top", "60\n61\n8", {244, 258}, {244, 258}, {244, 258}},
+                      HandleCase{"Bottom", "1\n1\n2", {61, 75}, {61, 75}, {61, 75}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A window that opens under a resting pointer knows where it rests from its first frames.
+TEST_F(SettingsWindow, AClickOnDoneUnderARestingPointerStores) {
+  ASSERT_NO_FATAL_FAILURE(Open({}, {}, {kWindowAt.x + kDoneX, kWindowAt.y + kDoneY}));
+  Xdotool({"click", "1"});
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), "15\n1\n4\n" + ShaderFolder());
+}
+
+TEST_F(SettingsWindow, APointerRestingOverTheFpsSliderShowsItsHelp) {
+  ASSERT_NO_FATAL_FAILURE(Open({}, {}, {kWindowAt.x + 160, kWindowAt.y + kFpsY}));
+  const std::optional<Picture> help = WaitFor(kHelpLabel, HasText);
+  ASSERT_TRUE(help);
+  // "Framerate of the shader" by its width: the other helps are far wider.
+  int first = help->width, last = -1;
+  for (int y = 0; y < help->height; ++y) {
+    for (int x = 0; x < help->width; ++x) {
+      if (help->At(x, y) == kBackground) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  EXPECT_NEAR(last - first + 1, GuiMeasureText("Framerate of the shader"), 2);
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+}
+
+// A close signal (SIGTERM) is the system's close message, as a close request is the window manager's.
+enum class Closing { Escape, CloseRequest, CloseSignal };
+const char *NameOf(Closing c) {
+  switch (c) {
+    case Closing::Escape: return "Escape";
+    case Closing::CloseRequest: return "CloseRequest";
+    case Closing::CloseSignal: return "CloseSignal";
+  }
+  return "";
+}
 void PrintTo(Closing c, std::ostream *out) { *out << NameOf(c); }
 
 class ClosingTheWindow : public SettingsWindow, public ::testing::WithParamInterface<Closing> {};
@@ -240,8 +362,10 @@ TEST_P(ClosingTheWindow, DiscardsEveryEdit) {
     ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
     if (GetParam() == Closing::Escape)
       Xdotool({"key", "Escape"});
-    else
+    else if (GetParam() == Closing::CloseRequest)
       support::SendCloseRequest(server_.display(), window_);
+    else
+      ASSERT_EQ(kill(program_->pid(), SIGTERM), 0);
     EXPECT_EQ(End(), 0);
     if (settings)
       EXPECT_EQ(Saved(), settings);
@@ -251,8 +375,26 @@ TEST_P(ClosingTheWindow, DiscardsEveryEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ClosingTheWindow,
-                         ::testing::Values(Closing::Escape, Closing::CloseRequest),
+                         ::testing::Values(Closing::Escape, Closing::CloseRequest, Closing::CloseSignal),
                          [](const auto &info) { return std::string(NameOf(info.param)); });
+
+// A minimised window draws nothing and waits for events; a close signal still ends that wait.
+TEST_F(SettingsWindow, ACloseSignalEndsTheWaitOfAMinimisedWindow) {
+  const std::string settings = "30\n5\n2\n/elsewhere/";
+  folder_.Write(kSettingsFile, settings);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(Drag(kFpsY, 111, 170));
+  MoveTo(kOffX, kOffY);
+  ASSERT_TRUE(WaitFor(kHelpLabel, Blank));
+  support::MarkMinimised(server_.display(), window_);
+  // The window has stopped drawing: a hover over a slider no longer brings its help.
+  MoveTo(100, kFpsY);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(Blank(Shot(kHelpLabel)));
+  ASSERT_EQ(kill(program_->pid(), SIGTERM), 0);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(Saved(), settings);
+}
 
 TEST_F(SettingsWindow, HoveringASliderShowsItsHelp) {
   ASSERT_NO_FATAL_FAILURE(Open());

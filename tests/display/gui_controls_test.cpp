@@ -2,11 +2,14 @@
 // looked at through screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "child_process.h"
 #include "gui.h"
@@ -42,6 +45,7 @@ struct Panel {
   int flips = 0;
   int chooserClicks = 0;
   int doneClicks = 0;
+  int editFrames = 0;  // frames drawn in edit mode since editing began, as the text box counts them
   std::string help;
 
   void Frame() {
@@ -50,6 +54,7 @@ struct Panel {
     fps = GuiSlider(kFpsBar, "FPS", std::to_string(static_cast<int>(fps)).c_str(), fps, 1, 60);
     GuiSlider({60, 45, 200, 20}, "Runtime", "1", 0, 0, 1);
     scale = GuiSlider(kScaleBar, "DownScale", std::to_string(static_cast<int>(scale)).c_str(), scale, 2, 8);
+    editFrames = editing ? editFrames + 1 : 0;
     if (GuiTextBox(kTextBox, text, textSize, editing)) {
       editing = !editing;
       ++flips;
@@ -137,6 +142,16 @@ class GuiControls : public ::testing::Test {
         picture.pixels.push_back(root.At(geometry_.x + x, geometry_.y + y));
     return picture;
   }
+  // The window while editing, with the cursor in the phase asked for: frames run until the shot's
+  // frames, and the one before them, all lie in it.
+  support::Picture EditingShot(bool cursorShown) {
+    const int first = (cursorShown ? 0 : kGuiCursorBlinkFrames) + 2;
+    for (int i = 0; i < 2 * kGuiCursorBlinkFrames && panel_.editFrames % (2 * kGuiCursorBlinkFrames) != first;
+         ++i)
+      panel_.Frame();
+    EXPECT_EQ(panel_.editFrames % (2 * kGuiCursorBlinkFrames), first) << "not editing";
+    return Shot();
+  }
   static int CountColour(const support::Picture &p, Rectangle r, Rgb colour) {
     int count = 0;
     for (int y = static_cast<int>(r.y); y < r.y + r.height; ++y)
@@ -146,12 +161,58 @@ class GuiControls : public ::testing::Test {
   static int CountOther(const support::Picture &p, Rectangle r, Rgb colour) {
     return static_cast<int>(r.width * r.height) - CountColour(p, r, colour);
   }
-  // The first column inside `bar` whose middle row shows `colour`; -1 when none does.
-  static int FirstColumn(const support::Picture &p, Rectangle bar, Rgb colour) {
+  // The columns inside `bar` whose middle row shows `colour`, as first and last; -1, -1 when none does.
+  static std::pair<int, int> Columns(const support::Picture &p, Rectangle bar, Rgb colour) {
     const int y = static_cast<int>(bar.y + bar.height / 2);
-    for (int x = static_cast<int>(bar.x); x < bar.x + bar.width; ++x)
-      if (p.At(x, y) == colour) return x;
+    std::pair<int, int> found{-1, -1};
+    for (int x = static_cast<int>(bar.x); x < bar.x + bar.width; ++x) {
+      if (!(p.At(x, y) == colour)) continue;
+      if (found.first < 0) found.first = x;
+      found.second = x;
+    }
+    return found;
+  }
+  // The rows of `column` from `top` down that show `colour`, as first and last; -1, -1 when none does.
+  static std::pair<int, int> Rows(const support::Picture &p, int column, Rgb colour) {
+    std::pair<int, int> found{-1, -1};
+    for (int y = 0; y < p.height; ++y) {
+      if (!(p.At(column, y) == colour)) continue;
+      if (found.first < 0) found.first = y;
+      found.second = y;
+    }
+    return found;
+  }
+  // The first row of `area` that shows anything but `base`; -1 when none does.
+  static int FirstInkedRow(const support::Picture &p, Rectangle area, Rgb base) {
+    for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y)
+      for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x)
+        if (!(p.At(x, y) == base)) return y;
     return -1;
+  }
+  // Where the ink of `text` starts below the top of its line: the highest glyph's top.
+  static int InkBelowLineTop(std::string_view text) {
+    int top = kGuiFontPixelHeight;
+    for (size_t pos = 0; pos < text.size();) {
+      const GuiGlyph &glyph = GuiGlyphOf(GuiNextCodepoint(text, pos));
+      if (glyph.height > 0) top = std::min<int>(top, glyph.offsetY);
+    }
+    return top;
+  }
+  // The cursor while editing: one column of 20 rows, 138 to 157, at `column`.
+  static void ExpectCursorAt(const support::Picture &p, int column) {
+    const Rgb cursor = RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED));
+    const Rectangle inner{kTextBox.x + 1, kTextBox.y + 1, kTextBox.width - 2, kTextBox.height - 2};
+    const support::Picture box = Crop(p, inner);
+    EXPECT_EQ(Rows(box, column - static_cast<int>(inner.x), cursor),
+              std::make_pair(138 - static_cast<int>(inner.y), 157 - static_cast<int>(inner.y)));
+    EXPECT_EQ(CountColour(p, {inner.x, inner.y, inner.width, inner.height}, cursor), 20);  // 1 px wide
+  }
+  static support::Picture Crop(const support::Picture &p, Rectangle r) {
+    support::Picture part{static_cast<int>(r.width), static_cast<int>(r.height), {}};
+    for (int y = 0; y < part.height; ++y)
+      for (int x = 0; x < part.width; ++x)
+        part.pixels.push_back(p.At(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
+    return part;
   }
 
   support::XServer server_;
@@ -164,17 +225,17 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   const support::Picture p = Shot();
   p.SavePng(support::ArtefactDir() / "gui_controls.png");
   const Rgb background = RgbOf(GuiGetStyle(DEFAULT, BACKGROUND_COLOR));
-  const Rgb handle = RgbOf(GuiGetStyle(SLIDER, TEXT_COLOR_NORMAL));
+  const Rgb handle = RgbOf(GuiGetStyle(SLIDER, BASE_COLOR_PRESSED));
   const Rgb border = RgbOf(GuiGetStyle(SLIDER, BORDER_COLOR_NORMAL));
 
   EXPECT_EQ(p.At(150, 120), background);
   EXPECT_EQ(p.At(295, 5), background);
-  // The handle's left edge sits at the value's share of the bar less the handle.
-  const float handleWidth = static_cast<float>(GuiGetStyle(SLIDER, SLIDER_WIDTH));
-  const int fpsLeft =
-      static_cast<int>(std::lround(kFpsBar.x + (15.0f - 1) / 59 * (kFpsBar.width - handleWidth)));
-  EXPECT_NEAR(FirstColumn(p, kFpsBar, handle), fpsLeft, 1);
-  EXPECT_NEAR(FirstColumn(p, kScaleBar, handle), kScaleBar.x + 2.0f / 6 * (kScaleBar.width - handleWidth), 1);
+  // Handles 15 x 16 at rows 12 to 27: FPS 15 at 60 + 46 - 7, DownScale 4 at 60 + 66 - 7, Runtime 0
+  // at its least column.
+  EXPECT_EQ(Columns(p, kFpsBar, handle), std::make_pair(99, 113));
+  EXPECT_EQ(Columns(p, kScaleBar, handle), std::make_pair(119, 133));
+  EXPECT_EQ(Columns(p, {60, 45, 200, 20}, handle), std::make_pair(61, 75));
+  EXPECT_EQ(Rows(p, 106, handle), std::make_pair(12, 27));
   EXPECT_EQ(p.At(60, 20), border);
   EXPECT_EQ(p.At(259, 20), border);
   // Texts: left of the bar, right of it, in the box and on the buttons; none in the empty label.
@@ -195,16 +256,51 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   EXPECT_EQ(CountOther(help, {0, kHelp.y, 2, 20}, background), 0);
 }
 
+// Its handle shows the focused text colour under the pointer, else the pressed base colour, held too.
+// Each control's text line stands in the middle of its box inside the border, a spare row above: its
+// ink starts where the highest glyph's top lies below that line's top.
+TEST_F(GuiControls, TextLinesStandInTheMiddleOfTheBoxInsideTheBorder) {
+  panel_.help = "Framerate of the shader";
+  const support::Picture p = Shot();
+  const Rgb background = RgbOf(GuiGetStyle(DEFAULT, BACKGROUND_COLOR));
+  const Rgb buttonBase = RgbOf(GuiGetStyle(BUTTON, BASE_COLOR_NORMAL));
+  struct Case {
+    const char *name;
+    Rectangle area;  // the text's, without the icon
+    Rgb base;
+    std::string text;
+    int lineTop;
+  };
+  const Case cases[] = {
+      {"Done", {252, 272, 36, 21}, buttonBase, "Done", 278},
+      {"text box", {6, 136, 278, 23}, background, panel_.text, 143},
+      {"chooser", {40, 169, 88, 26}, buttonBase, "Choose Shader Dir", 177},
+      {"label", {1, 280, 240, 20}, background, panel_.help, 290},
+      {"slider's left text", {20, 5, 38, 30}, background, "FPS", 15},
+      {"slider's right text", {262, 5, 30, 30}, background, "15", 15},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(FirstInkedRow(p, c.area, c.base), c.lineTop + InkBelowLineTop(c.text)) << c.name;
+}
+
 TEST_F(GuiControls, SliderFollowsThePointerOnlyWhileHeldOverTheBar) {
   MoveTo(160, 20);
-  Frames(3);
+  const support::Picture hovered = Shot();
   EXPECT_EQ(panel_.fps, 15);  // hovering moves nothing
+  EXPECT_EQ(Columns(hovered, kFpsBar, RgbOf(GuiGetStyle(SLIDER, TEXT_COLOR_FOCUSED))),
+            std::make_pair(99, 113));
   Press();
-  EXPECT_FLOAT_EQ(panel_.fps, 30.5f);
+  EXPECT_FLOAT_EQ(panel_.fps, 1 + 59 * 93 / 185.0f);  // the handle's half width counts as 7
+  const support::Picture held = Shot();
+  EXPECT_EQ(Columns(held, kFpsBar, RgbOf(GuiGetStyle(SLIDER, BASE_COLOR_PRESSED))), std::make_pair(152, 166));
   MoveTo(259, 20);
   EXPECT_EQ(panel_.fps, 60);  // past the handle's last centre: clamped
-  MoveTo(100, 40);            // off the bar while held: the value stays
+  EXPECT_EQ(Columns(Shot(), kFpsBar, RgbOf(GuiGetStyle(SLIDER, BASE_COLOR_PRESSED))),
+            std::make_pair(244, 258));
+  MoveTo(100, 40);  // off the bar while held: the value stays
   EXPECT_EQ(panel_.fps, 60);
+  MoveTo(89, 20);
+  EXPECT_EQ(static_cast<int>(panel_.fps), 8);  // 8.016
   MoveTo(67, 20);
   EXPECT_EQ(panel_.fps, 1);
   Release();
@@ -256,14 +352,17 @@ TEST_F(GuiControls, TextBoxEditsBetweenAClickAndEnterOrAClickOutside) {
   Settle();
   EXPECT_STREQ(panel_.text, "abxy z}\xe9");
 
-  const support::Picture editing = Shot();
+  const support::Picture editing = EditingShot(true);
   const Rgb fill = RgbOf(GuiGetStyle(TEXTBOX, BASE_COLOR_PRESSED));
   EXPECT_EQ(editing.At(kTextBox.x + kTextBox.width - 3, kTextBox.y + 3), fill);
-  // The cursor: a bar of the pressed border colour just after the text.
-  const float cursorX = kTextBox.x + 6 + GuiMeasureText(panel_.text);
-  EXPECT_GE(CountColour(editing, {cursorX, kTextBox.y + 5, 3, 15},
+  // The cursor: a column of the pressed border colour, 1 px after the text; it blinks by frames.
+  const int cursorX = static_cast<int>(kTextBox.x + 7 + GuiMeasureText(panel_.text));
+  ExpectCursorAt(editing, cursorX);
+  EXPECT_EQ(CountColour(EditingShot(false),
+                        {kTextBox.x + 1, kTextBox.y + 1, kTextBox.width - 2, kTextBox.height - 2},
                         RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED))),
-            10);
+            0);
+  ExpectCursorAt(EditingShot(true), cursorX);
 
   Tap("Return", KEY_ENTER);
   EXPECT_FALSE(panel_.editing);
@@ -333,7 +432,7 @@ TEST_F(GuiControls, LongTextStaysInsideTheBoxAndShowsItsEndWhileEditing) {
 
   ClickAt(100, 147);
   ASSERT_TRUE(panel_.editing);
-  const support::Picture editing = Shot();
+  const support::Picture editing = EditingShot(true);
   editing.SavePng(support::ArtefactDir() / "gui_text_box_editing.png");
   EXPECT_EQ(CountOther(editing, rightPadding, RgbOf(GuiGetStyle(TEXTBOX, BASE_COLOR_PRESSED))), 0);
   // The text shows the longest end of itself that fits with the cursor, where that end alone
@@ -343,9 +442,8 @@ TEST_F(GuiControls, LongTextStaysInsideTheBoxAndShowsItsEndWhileEditing) {
   while (GuiMeasureText(std::string_view(text).substr(start)) + 1 > inner) ++start;
   ASSERT_GT(start, 0u);
   const std::string end = text.substr(start);
-  const Rgb cursor = RgbOf(GuiGetStyle(TEXTBOX, BORDER_COLOR_PRESSED));
   const float cursorX = kTextBox.x + 6 + GuiMeasureText(end) + 1;
-  EXPECT_GE(CountColour(editing, {cursorX, kTextBox.y + 5, 1, 15}, cursor), 10);
+  ExpectCursorAt(editing, static_cast<int>(cursorX));
   panel_.editing = false;
   std::strcpy(panel_.text, end.c_str());
   const support::Picture endAtRest = Shot();  // focused: the pointer rests on the box

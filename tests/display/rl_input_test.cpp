@@ -1,5 +1,6 @@
 // Keyboard and pointer through xdotool: typed characters, key and button states from one poll to
-// the next, and the pointer rule that keeps a resting pointer from counting as movement.
+// the next, and where a resting pointer counts: no movement in the show, a known spot in a window that
+// only opens.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -122,50 +123,65 @@ TEST_F(Input, APressAndItsReleaseInOnePollCount) {
   EXPECT_FALSE(IsKeyPressed(kKeyA));
 }
 
-// A pointer resting at a spot while the window maps is no movement, also where the window moves
-// afterwards, as the show's does, until the pointer really moves. GLFW itself drops a report of the
+// A pointer resting at a spot while the show's window maps is no movement, also where the window
+// moves afterwards, until the pointer really moves. GLFW itself drops a report of the
 // window-relative spot that it saw last, which covers only a window that has not moved.
 struct RestingCase {
   const char *name;
   int pointerX, pointerY;  // screen pixels
-  int width, height;       // as opened; 0 x 0 is the monitor's size
-  bool showSetUp;          // moved to windowX, windowY and sized to the screen's rest, cursor hidden
-  int windowX, windowY;    // where the window ends up
+  int windowX, windowY;    // where the show's set-up moves the window, sized to the screen's rest
 };
 
 void PrintTo(const RestingCase &c, std::ostream *os) { *os << c.name; }
 
 class RestingPointer : public DisplayTest, public ::testing::WithParamInterface<RestingCase> {};
 
-TEST_P(RestingPointer, IsNoMovement) {
+TEST_P(RestingPointer, IsNoMovementInTheShow) {
   const RestingCase &c = GetParam();
   ASSERT_EQ(support::Xdotool(server.display(),
                              {"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)}),
             0);
-  InitWindow(c.width, c.height, "rl resting");
-  if (c.showSetUp) {
-    SetWindowPosition(c.windowX, c.windowY);
-    SetWindowSize(1920 - c.windowX, 1080 - c.windowY);
-    HideCursor();
-  }
-  const int startX = (c.width ? c.width : 1920) / 2, startY = (c.height ? c.height : 1080) / 2;
+  InitWindow(0, 0, "rl resting");
+  SetWindowPosition(c.windowX, c.windowY);
+  SetWindowSize(1920 - c.windowX, 1080 - c.windowY);
+  HideCursor();
   for (int i = 0; i < 10; ++i) {
     Frame();
-    ASSERT_EQ(GetMouseX(), startX) << "frame " << i;
-    ASSERT_EQ(GetMouseY(), startY) << "frame " << i;
+    ASSERT_EQ(GetMouseX(), 960) << "frame " << i;
+    ASSERT_EQ(GetMouseY(), 540) << "frame " << i;
   }
   ASSERT_EQ(support::Xdotool(server.display(), {"mousemove_relative", "3", "4"}), 0);
-  EXPECT_TRUE(FramesUntil([&] { return GetMouseX() != startX || GetMouseY() != startY; }));
+  EXPECT_TRUE(FramesUntil([&] { return GetMouseX() != 960 || GetMouseY() != 540; }));
   EXPECT_EQ(GetMouseX(), c.pointerX + 3 - c.windowX);
   EXPECT_EQ(GetMouseY(), c.pointerY + 4 - c.windowY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, RestingPointer,
-                         ::testing::Values(RestingCase{"Show", 100, 200, 0, 0, true, 0, 0},
-                                           RestingCase{"ShowAtTopLeftCorner", 0, 0, 0, 0, true, 0, 0},
-                                           RestingCase{"ShowMovedLeftAndUp", 500, 300, 0, 0, true, -100, -50},
-                                           RestingCase{"SettingsWindow", 900, 500, 300, 300, false, 810,
-                                                       390}),
+                         ::testing::Values(RestingCase{"AtTheWindowsPlace", 100, 200, 0, 0},
+                                           RestingCase{"AtTheTopLeftCorner", 0, 0, 0, 0},
+                                           RestingCase{"MovedLeftAndUp", 500, 300, -100, -50}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A window that only opens, as the settings window does, takes the enter report of a pointer resting
+// over it at its first poll; a pointer resting outside it leaves the centre.
+TEST_F(Input, AnOpenedWindowLearnsARestingPointerAtItsFirstPoll) {
+  struct Case {
+    int pointerX, pointerY;  // screen pixels; the 300 x 300 window opens at 810, 390
+    int expectedX, expectedY;
+  };
+  const Case cases[] = {
+      {900, 500, 90, 110}, {1109, 689, 299, 299}, {700, 500, 150, 150}, {900, 300, 150, 150}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pointerX << ", " << c.pointerY);
+    Xdotool({"mousemove", std::to_string(c.pointerX), std::to_string(c.pointerY)});
+    InitWindow(300, 300, "rl resting");
+    for (int i = 0; i < 5; ++i) {
+      Frame();
+      ASSERT_EQ(GetMouseX(), c.expectedX) << "frame " << i;
+      ASSERT_EQ(GetMouseY(), c.expectedY) << "frame " << i;
+    }
+    CloseWindow();
+  }
+}
 
 }  // namespace

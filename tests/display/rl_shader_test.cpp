@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnusableShader,
     ::testing::Values(Unusable{"Missing", Fixture("missing.fs"), "the file cannot be read"},
                       Unusable{"Folder", Fixture(""), "the file cannot be read"},
+                      Unusable{"Device", "/dev/zero", "the file cannot be read"},  // would never end
                       Unusable{"Empty", Fixture("empty.fs"), "the file is empty"},
                       Unusable{"DoesNotCompile", Fixture("broken.fs"),
                                "the fragment stage does not compile\nWARNING: SHADER: 0:"},

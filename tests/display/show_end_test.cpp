@@ -1,6 +1,8 @@
 // How the show ends: at once on input, in order on a close request, and not at all on input that is
 // neither pointer movement nor a typed character.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
 
 #include "show_program.h"
 
@@ -36,6 +38,26 @@ TEST(ShowEnd, EscapeOrACloseRequestEndsInOrder) {
     EXPECT_TRUE(showtest::EndedInOrder(*show)) << (escape ? "Escape" : "close request");
     // The shutdown releases the shader in use.
     EXPECT_EQ(support::CountOf(show->Stdout(), "] unloaded\n"), 1);
+  }
+}
+
+// SIGTERM, SIGINT and SIGHUP are the system's close message: the same orderly end as a close request,
+// whether they come with the first frames or once the show runs.
+TEST(ShowEnd, ACloseSignalEndsInOrder) {
+  support::XServer server(320, 240);
+  struct Case {
+    int number;
+    bool running;  // after the first pick, else right after the window has opened
+  };
+  for (const Case c : {Case{SIGTERM, true}, Case{SIGINT, true}, Case{SIGHUP, true}, Case{SIGTERM, false}}) {
+    const std::string what = std::string(sigabbrev_np(c.number)) + (c.running ? " running" : " opening");
+    ShowFolder folder(15, 60, 4);
+    const auto show = folder.StartShow(server);
+    ASSERT_TRUE(show->WaitForStdout(c.running ? folder.PathLine("plain.fs") : "INFO: WINDOW: ", 60s))
+        << show->Stdout();
+    ASSERT_EQ(kill(show->pid(), c.number), 0);
+    EXPECT_TRUE(showtest::EndedInOrder(*show)) << what;
+    EXPECT_EQ(support::CountOf(show->Stdout(), "] unloaded\n"), 1) << what;
   }
 }
 

@@ -1,5 +1,6 @@
 // The shader picks of a running show: changes, failures of the pick, and shaders that do not compile.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -48,12 +49,19 @@ TEST(ShowPick, NoCandidateOrAFolderOfACandidateNameEndsTheShow) {
        "List index out of range"},
       {"a folder named more.fs", [](const ShowFolder &f) { f.MakeFolder("shader/more.fs"); },
        "Error reading from stream"},
+      // Neither may block or grow, in the layer's LoadShader nor in the pick's own read.
+      {"a FIFO named more.fs",
+       [](const ShowFolder &f) { ASSERT_EQ(mkfifo((f / "shader/more.fs").c_str(), 0644), 0); },
+       "Error reading from stream"},
+      {"a link to /dev/zero named more.fs",
+       [](const ShowFolder &f) { std::filesystem::create_symlink("/dev/zero", f / "shader/more.fs"); },
+       "Error reading from stream"},
   };
   support::XServer server(320, 240);
   for (const Case &c : cases) {
     ShowFolder folder(15, 60, 4, {});
     c.prepare(folder);
-    const support::Result result = folder.Run({"/s"}, {.env = server.Env()});
+    const support::Result result = folder.Run({"/s"}, {.env = server.Env()}, 30s);  // bounds a hang
     EXPECT_EQ(result.exitCode, 255) << c.what;
     EXPECT_EQ(result.err, c.message) << c.what;
     // The window was open: the pick fails near the end of the set-up, before any path line.

@@ -1,6 +1,8 @@
 // What the show draws: the shader into the render texture, stretched upright over the window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "show_program.h"
 
 using showtest::ShowFolder;
@@ -22,4 +24,23 @@ TEST(ShowPicture, TheShaderInBlocksOfResDivWithTheOriginAtTheBottomLeft) {
     ASSERT_EQ(support::Xdotool(server.display(), {"key", "Escape"}), 0);
     EXPECT_TRUE(showtest::EndedInOrder(*show));
   }
+}
+
+// Names that are no UTF-8, of the program folder and of the shader: the settings load, the shader is
+// found, picked and drawn; its path line shows each such byte as U+FFFD.
+TEST(ShowPicture, AShaderAndAProgramFolderWhoseNamesAreNoUtf8) {
+  support::XServer server(320, 240);
+  support::ProgramFolder root;
+  const std::filesystem::path home = root / "x\xFFy";
+  std::filesystem::create_directories(home / "shader");
+  std::filesystem::copy_file(root.program(), home / "lumora2");
+  root.Write("x\xFFy/lumorasettings.dat", "15\n60\n4");
+  std::filesystem::copy_file(showtest::FixturePath("formula.fs"), home / "shader/caf\xE9.fs");
+  support::Child show({(home / "lumora2").string(), "/s"}, {.cwd = "/", .env = server.Env()});
+  const std::string pathLine = root.dir().string() + "/x\xEF\xBF\xBDy/shader/caf\xEF\xBF\xBD.fs\r\n";
+  ASSERT_TRUE(show.WaitForStdout(pathLine, 60s)) << show.Stdout() << show.Stderr();
+  EXPECT_EQ(show.Stdout().find("Loading incbin"), std::string::npos);
+  EXPECT_TRUE(showtest::ShowsFormula(showtest::SteadyPicture(server.display()), 80, 60, 4));
+  ASSERT_EQ(support::Xdotool(server.display(), {"key", "Escape"}), 0);
+  EXPECT_TRUE(showtest::EndedInOrder(show));
 }

@@ -1,5 +1,6 @@
 // Any bytes as a text file: decode, split into lines and fields, trim, lower-case and parse, and
 // check what must hold for every input. Sanitizers catch the rest.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -49,5 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::u16string utf8Text = Utf8ToUtf16(bytes);
   Check(Utf8ToUtf16(Utf16ToUtf8(utf8Text)) == utf8Text);
   CheckSplit(utf8Text, u"ab");
+
+  // Any bytes as a file name come back exactly, and only bytes that are no UTF-8 change.
+  const std::u16string name = DecodeName(bytes);
+  Check(EncodeName(name) == bytes);
+  Check(IsUtf8(bytes) == (name == utf8Text));
+
+  // The first pieces are those that Split gives.
+  const std::vector<std::u16string_view> first = FirstPieces(text, u"\n", 3);
+  const std::vector<std::u16string> all = Split(text, u"\n");
+  Check(first.size() == std::min<size_t>(3, all.size()));
+  for (size_t i = 0; i < first.size(); ++i) Check(first[i] == all[i]);
   return 0;
 }

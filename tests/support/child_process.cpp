@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,10 @@ Child::Child(const std::vector<std::string> &argv, const ChildOptions &options) 
         "spawn flags");
 
   std::vector<std::string> args = argv;
+  // posix_spawn sets no limits: a shell sets the limit and then becomes the program.
+  if (options.addressSpaceKb > 0)
+    args.insert(args.begin(), {"/bin/sh", "-c", "ulimit -v " + std::to_string(options.addressSpaceKb) +
+                                                    " && exec \"$@\"", "sh"});
   std::vector<std::string> env = MergedEnvironment(options.env);
   const int spawned = posix_spawnp(&pid_, args.at(0).c_str(), &actions, &attributes,
                                    PointersTo(args).data(), PointersTo(env).data());
@@ -141,8 +146,10 @@ bool Child::WaitForStdoutCount(std::string_view text, int count, std::chrono::mi
 bool Child::Reap(int flags) {
   if (exitCode_) return true;
   int status = 0;
-  if (waitpid(pid_, &status, flags) != pid_) return false;
+  rusage usage{};
+  if (wait4(pid_, &status, flags, &usage) != pid_) return false;
   exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  peakRssKb_ = usage.ru_maxrss;
   // Let the reader take in what the child wrote last.
   std::unique_lock lock(mutex_);
   changed_.wait_for(lock, 2s, [&] { return outputClosed_; });
@@ -185,7 +192,7 @@ Result RunToEnd(const std::vector<std::string> &argv, const ChildOptions &option
   Child child(argv, options);
   const std::optional<int> code = child.Wait(timeout);
   if (!code) child.Kill();
-  return {code.value_or(-1), child.Stdout(), child.Stderr()};
+  return {code.value_or(-1), child.Stdout(), child.Stderr(), child.PeakRssKb()};
 }
 
 }  // namespace support

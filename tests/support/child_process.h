@@ -22,6 +22,7 @@ struct ChildOptions {
   std::vector<std::string> env;  // NAME=VALUE, added to the test's environment or replacing an entry
   bool closeStdout = false;      // start the child with standard output closed
   std::string stdoutFile;        // non-empty: standard output goes to this file instead of a pipe
+  long addressSpaceKb = 0;       // non-zero: the child runs with at most this much address space
 };
 
 // A running child. The destructor kills a child that still runs and reaps it.
@@ -43,6 +44,8 @@ class Child {
   void Kill();  // SIGTERM, then SIGKILL when that has not ended it within 2 s
   std::string Stdout() const;
   std::string Stderr() const;
+  // The child's largest resident set in KiB, once it has ended (0 before).
+  long PeakRssKb() const { return peakRssKb_; }
 
  private:
   void ReadOutput();
@@ -50,6 +53,7 @@ class Child {
 
   pid_t pid_ = -1;
   std::optional<int> exitCode_;
+  long peakRssKb_ = 0;
   int outFd_ = -1;
   int errFd_ = -1;
   int stopFds_[2] = {-1, -1};
@@ -65,6 +69,7 @@ struct Result {
   int exitCode = -1;  // -1 when the child did not end in time (it is then killed)
   std::string out;
   std::string err;
+  long peakRssKb = 0;
 };
 
 Result RunToEnd(const std::vector<std::string> &argv, const ChildOptions &options = {},

@@ -127,6 +127,15 @@ void SendCloseRequest(const std::string &display, unsigned long window) {
   XSync(d.get(), False);
 }
 
+void MarkMinimised(const std::string &display, unsigned long window) {
+  DisplayPtr d = Open(display);
+  const Atom wmState = XInternAtom(d.get(), "WM_STATE", False);
+  long state[] = {IconicState, None};
+  XChangeProperty(d.get(), window, wmState, wmState, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char *>(state), 2);
+  XSync(d.get(), False);
+}
+
 bool AnswersPing(const std::string &display, unsigned long window, std::chrono::milliseconds timeout) {
   DisplayPtr d = Open(display);
   Display *dp = d.get();

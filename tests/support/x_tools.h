@@ -41,6 +41,10 @@ Geometry WindowGeometry(const std::string &display, unsigned long window);
 // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
 void SendCloseRequest(const std::string &display, unsigned long window);
 
+// Marks the window minimised, as a window manager does (WM_STATE IconicState); no window manager is
+// needed for the window's own program to take it so.
+void MarkMinimised(const std::string &display, unsigned long window);
+
 // Pings the window as a window manager does (_NET_WM_PING) and waits for the answer on the root
 // window: true when it comes within `timeout`.
 bool AnswersPing(const std::string &display, unsigned long window, std::chrono::milliseconds timeout = 10s);

@@ -51,4 +51,21 @@ TEST(ChooseShaderFolder, NamesBeyondAsciiPassBothWaysAsUtf8) {
   unsetenv("STANDIN_ANSWER");
 }
 
+// A program folder whose name is no UTF-8 goes to the chooser as the bytes of its name.
+TEST(ChooseShaderFolder, TheDefaultFolderKeepsBytesThatAreNoUtf8) {
+  const support::TempFolder folder;
+  const std::string oldPath = getenv("PATH");
+  setenv("PATH", (std::string(STANDIN_ZENITY_DIR) + ":" + oldPath).c_str(), 1);
+  setenv("STANDIN_ARGS", (folder.dir() / "args").c_str(), 1);
+  SetProgramFolder(DecodeName("/opt/x\xFFy"));
+
+  std::u16string folderText = u"before";
+  ChooseShaderFolder(folderText);
+  const std::string folderArgument = std::string("--filename=/opt/x\xFFy/shader/") + '\0';
+  EXPECT_NE(folder.Read("args").find(folderArgument), std::string::npos) << folder.Read("args");
+
+  setenv("PATH", oldPath.c_str(), 1);
+  unsetenv("STANDIN_ARGS");
+}
+
 }  // namespace

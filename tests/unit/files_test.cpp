@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/utf.h"
 #include "temp_folder_text.h"
 
 TEST(WhatPathNames, TellsNothingFileOrFolder) {
@@ -29,4 +30,20 @@ TEST(ListFolder, GivesEveryEntryWithDotAndDotDot) {
   EXPECT_EQ(names, (std::vector<std::u16string>{u".", u"..", u"caf\u00E9.fs", u"sub.fs"}));
   EXPECT_TRUE(ListFolder(folder.Text("missing")).empty());
   EXPECT_TRUE(ListFolder(folder.Text("caf\xC3\xA9.fs")).empty());
+}
+
+// Names that are no UTF-8 come back as names of their own, which find their files again.
+TEST(ListFolder, NamesThatDifferOnlyInBytesThatAreNoUtf8StayApart) {
+  TempFolder folder;
+  const std::string names[] = {"a\x80.fs", "a\x81.fs", "a\xEF\xBF\xBD.fs"};  // the last holds U+FFFD
+  for (const std::string &name : names) folder.Write(name, name);
+  std::vector<std::u16string> listed = ListFolder(folder.Text());
+  std::erase_if(listed, [](const std::u16string &name) { return name.starts_with(u"."); });
+  ASSERT_EQ(listed.size(), 3u);
+  for (const std::u16string &name : listed) {
+    EXPECT_EQ(WhatPathNames(folder.Text() + u"/" + name), PathKind::File);
+    EXPECT_EQ(folder.Read(EncodeName(name)), EncodeName(name));  // each file holds its own name
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(std::unique(listed.begin(), listed.end()), listed.end());
 }

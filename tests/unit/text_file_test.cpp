@@ -1,6 +1,17 @@
 #include "base/text_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "temp_folder_text.h"
 
@@ -20,20 +31,149 @@ TEST(TextFile, ReadsLargeFilesWhole) {
   EXPECT_EQ(ReadTextFile(folder.Text("big.txt")), std::u16string(200000, u'x') + u"\r\nend");
 }
 
-TEST(TextFileDeathTest, ReadingNothingOrAFolderFails) {
+// Anything but a regular file fails at once, also behind a link: a FIFO would block in open() and a
+// device might never end.
+TEST(TextFileDeathTest, ReadingAnythingButARegularFileFails) {
   TempFolder folder;
   std::filesystem::create_directory((folder / "dir"));
-  EXPECT_EXIT(ReadTextFile(folder.Text("missing")), testing::ExitedWithCode(255),
-              "^Error reading from stream$");
-  EXPECT_EXIT(ReadTextFile(folder.Text("dir")), testing::ExitedWithCode(255),
-              "^Error reading from stream$");
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink((folder / "fifo"), (folder / "fifo-link"));
+  std::filesystem::create_symlink("/dev/zero", (folder / "zero-link"));
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  (folder / "socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+  for (const char *name : {"missing", "dir", "fifo", "fifo-link", "zero-link", "socket"})
+    EXPECT_EXIT(ReadTextFile(folder.Text(name)), testing::ExitedWithCode(255), "^Error reading from stream$")
+        << name;
+  EXPECT_EXIT(ReadTextFile(u"/dev/null"), testing::ExitedWithCode(255), "^Error reading from stream$");
+  close(listening);
 }
 
 TEST(TextFileDeathTest, WritingWhereNoFileCanBeFails) {
   TempFolder folder;
   std::filesystem::create_directory((folder / "dir"));
+  // Something that opens for writing but is no regular file is not replaced by one: a FIFO with a
+  // reader stands in for a device here.
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  const int reader = open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_EXIT(WriteTextFile(folder.Text("fifo"), u"x"), testing::ExitedWithCode(255),
+              "^Error writing to stream$");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+  close(reader);
   EXPECT_EXIT(WriteTextFile(folder.Text("missing/a.txt"), u"x"), testing::ExitedWithCode(255),
               "^Error writing to stream$");
   EXPECT_EXIT(WriteTextFile(folder.Text("dir"), u"x"), testing::ExitedWithCode(255),
               "^Error writing to stream$");
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const fs::path &folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+fs::perms Permissions(const fs::path &path) { return fs::status(path).permissions(); }
+
+// Runs the rest of a death test's statement as the user nobody, where the test runs as root, whom
+// no permission bits stop.
+void BecomeUnprivileged() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+}
+
+// Files may grow to `bytes` and no further; a write beyond gives EFBIG instead of the signal.
+void LimitFileSize(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+}  // namespace
+
+TEST(TextFile, ReplacingKeepsThePermissionBitsAndLeavesNoOtherFile) {
+  TempFolder folder;
+  folder.Write("a.txt", "old");
+  fs::permissions(folder / "a.txt", fs::perms(0640));
+  WriteTextFile(folder.Text("a.txt"), u"new");
+  EXPECT_EQ(folder.Read("a.txt"), "new");
+  EXPECT_EQ(Permissions(folder / "a.txt"), fs::perms(0640));
+
+  const mode_t oldMask = umask(027);  // a new file: 0666 less the umask, as a plain create gives
+  WriteTextFile(folder.Text("b.txt"), u"b");
+  umask(oldMask);
+  EXPECT_EQ(Permissions(folder / "b.txt"), fs::perms(0640));
+  EXPECT_EQ(Names(folder.dir()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// A save through a link replaces what the link names in the end, and the link stays a link.
+TEST(TextFile, WritingThroughALinkReplacesItsTarget) {
+  struct Case {
+    const char *link;
+    std::string target;  // what the link holds
+    const char *written; // the file that gets the text
+  };
+  TempFolder folder;
+  folder.MakeFolder("sub");
+  const Case cases[] = {
+      {"relative", "sub/real.txt", "sub/real.txt"},
+      {"absolute", (folder / "sub/real.txt").string(), "sub/real.txt"},
+      {"chain", "sub/link", "sub/real.txt"},  // sub/link holds "real.txt", beside itself
+      {"dangling", "sub/new.txt", "sub/new.txt"},
+  };
+  fs::create_symlink("real.txt", folder / "sub/link");
+  for (const Case &c : cases) {
+    folder.Write("sub/real.txt", "old");
+    fs::create_symlink(c.target, folder / c.link);
+    WriteTextFile(folder.Text(c.link), u"new");
+    EXPECT_TRUE(fs::is_symlink(folder / c.link)) << c.link;
+    EXPECT_EQ(folder.Read(c.written), "new") << c.link;
+    EXPECT_EQ(Names(folder / "sub").size(), std::string(c.link) == "dangling" ? 3u : 2u) << c.link;
+  }
+}
+
+// The file-size limit stops the write after a few bytes (with SIGXFSZ ignored the write reports
+// EFBIG): the old file keeps every byte and the new one is gone.
+TEST(TextFileDeathTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+  TempFolder folder;
+  folder.Write("a.txt", "the old content");
+  EXPECT_EXIT(
+      {
+        LimitFileSize(32);  // room for the message, which the death test catches in a file
+        WriteTextFile(folder.Text("a.txt"), std::u16string(100, u'n'));
+      },
+      testing::ExitedWithCode(255), "^Error writing to stream$");
+  EXPECT_EQ(folder.Read("a.txt"), "the old content");
+  EXPECT_EQ(Names(folder.dir()), (std::vector<std::string>{"a.txt"}));
+}
+
+// A read-only file is not replaced although its folder would allow the rename; a folder without
+// write permission gets no file.
+TEST(TextFileDeathTest, AReadOnlyFileOrFolderChangesNothing) {
+  TempFolder folder;
+  folder.MakeFolder("open");
+  folder.Write("open/a.txt", "old");
+  fs::permissions(folder / "open/a.txt", fs::perms(0444));
+  fs::permissions(folder / "open", fs::perms(0777));
+  folder.MakeFolder("closed");
+  fs::permissions(folder / "closed", fs::perms(0555));
+  fs::permissions(folder.dir(), fs::perms(0755));
+  for (const char *name : {"open/a.txt", "closed/a.txt"}) {
+    EXPECT_EXIT(
+        {
+          BecomeUnprivileged();
+          WriteTextFile(folder.Text(name), u"new");
+        },
+        testing::ExitedWithCode(255), "^Error writing to stream$")
+        << name;
+  }
+  EXPECT_EQ(folder.Read("open/a.txt"), "old");
+  EXPECT_EQ(Names(folder / "open"), (std::vector<std::string>{"a.txt"}));
+  EXPECT_TRUE(Names(folder / "closed").empty());
 }

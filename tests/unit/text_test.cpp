@@ -22,6 +22,23 @@ TEST(Split, GivesOnePieceMoreThanSeparators) {
   for (const Case &c : cases) EXPECT_EQ(Split(c.text, c.separator), c.pieces);
 }
 
+TEST(FirstPieces, StopsAfterTheCountOfPiecesThatSplitGives) {
+  struct Case {
+    std::u16string text;
+    size_t count;
+    std::vector<std::u16string_view> pieces;
+  };
+  const Case cases[] = {
+      {u"1\n2\n3\n4\n5", 3, {u"1", u"2", u"3"}},
+      {u"1\n2\n3\n", 3, {u"1", u"2", u"3"}},
+      {u"1\n2\n", 3, {u"1", u"2", u""}},
+      {u"1\n", 3, {u"1", u""}},
+      {u"", 3, {u""}},
+      {u"1\n2", 0, {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(FirstPieces(c.text, u"\n", c.count), c.pieces) << c.count;
+}
+
 TEST(Trim, RemovesCodes32AndBelowAtBothEnds) {
   EXPECT_EQ(Trim(u" \t 30 \r"), u"30");
   EXPECT_EQ(Trim(u"\x01\x1F a b \x20"), u"a b");

@@ -38,3 +38,24 @@ TEST(ByteText, OneCharacterPerByte) {
   EXPECT_EQ(TextToBytes(text), all);
   EXPECT_EQ(TextToBytes(u"\u00E9\u0141\uFFFF"), "\xE9\x41\xFF");  // the low 8 bits
 }
+
+TEST(FileNames, DecodeReversiblyWithEachBadByteAsALoneSurrogate) {
+  // Bytes of a name, and the text they decode to; every one encodes back to exactly its bytes.
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"x\xFFy", u"x\xDCFFy"},
+      {"caf\xE9.fs", u"caf\xDCE9.fs"},
+      {"caf\xC3\xA9", u"caf\u00E9"},
+      {"\xF0\x9F\x98\x80\x80", u"\U0001F600\xDC80"},  // an escape right after a pair
+      {"\xED\xB2\x80", u"\xDCED\xDCB2\xDC80"},         // U+DC80 itself, encoded: no escape's twin
+      {"\xC0\xAF", u"\xDCC0\xDCAF"},                   // overlong
+      {"\xE2\x82", u"\xDCE2\xDC82"},                   // cut short
+      {"\xEF\xBF\xBD", u"\uFFFD"},                     // a real U+FFFD stays apart from any escape
+  };
+  for (const auto &[bytes, text] : cases) {
+    EXPECT_EQ(DecodeName(bytes), text) << testing::PrintToString(bytes);
+    EXPECT_EQ(EncodeName(DecodeName(bytes)), bytes) << testing::PrintToString(bytes);
+  }
+  // Console lines show an escape as U+FFFD; a lone surrogate that no name gives is U+FFFD too.
+  EXPECT_EQ(Utf16ToUtf8(DecodeName("x\xFFy")), "x\xEF\xBF\xBDy");
+  EXPECT_EQ(EncodeName(std::u16string(u"\xDC7F\xD800")), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
