@@ -2,7 +2,9 @@
 # install_missing, which installs those of its arguments that are not installed yet.
 
 # The build compiles the DejaVu Sans font into the program.
-BUILD_PACKAGES=(cmake make g++ pkg-config libglfw3-dev libepoxy-dev libstb-dev libicu-dev fonts-dejavu-core)
+# The folder chooser attaches to the window through GLFW's native X11 header, which needs Xrandr's.
+BUILD_PACKAGES=(cmake make g++ pkg-config libglfw3-dev libepoxy-dev libstb-dev libicu-dev libxrandr-dev
+  fonts-dejavu-core)
 # What the program needs at run time beyond its libraries: the folder chooser.
 RUN_PACKAGES=(zenity)
 TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev

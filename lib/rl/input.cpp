@@ -28,6 +28,7 @@ std::array<uint8_t, kButtons> buttonsWentUp;
 std::vector<int> typed;  // the characters of the last poll
 size_t nextTyped = 0;
 int exitKey = KEY_ESCAPE;
+bool held = false;  // a modal window of another program holds this one (InputPollHeld)
 
 Vector2 mouse;                // the stored position, window pixels
 double lastRealX, lastRealY;  // the last real pointer position known, screen pixels
@@ -35,8 +36,11 @@ int windowX, windowY;         // the window's position as far as the event strea
 
 bool InRange(int code, int count) { return code >= 0 && code < count; }
 
+// While held, a press is dropped and a release only ends the down state: nothing done meanwhile
+// counts, and no key or button stays down or comes up later because of it.
 void OnKey(GLFWwindow *window, int key, int, int action, int) {
   if (!InRange(key, kKeys)) return;  // GLFW_KEY_UNKNOWN (-1) for keys it has no code for
+  if (held && action != GLFW_RELEASE) return;
   keys[key] = action != GLFW_RELEASE;
   if (action != GLFW_PRESS) return;
   keysWentDown[key] = 1;
@@ -45,15 +49,22 @@ void OnKey(GLFWwindow *window, int key, int, int action, int) {
 }
 
 void OnChar(GLFWwindow *, unsigned int codepoint) {
+  if (held) return;
   // GLFW already drops control characters and what is typed with Ctrl or Alt held.
   if (codepoint < 32 || (codepoint >= 127 && codepoint <= 159)) return;
   typed.push_back(static_cast<int>(codepoint));
 }
 
+// A release counts only for a button seen down, so one pressed while held never comes up.
 void OnMouseButton(GLFWwindow *, int button, int action, int) {
-  if (!InRange(button, kButtons)) return;
+  if (!InRange(button, kButtons) || (held && action == GLFW_PRESS)) return;
+  const bool wasDown = buttons[button];
   buttons[button] = action == GLFW_PRESS;
-  (action == GLFW_PRESS ? buttonsWentDown : buttonsWentUp)[button] = 1;
+  if (held) return;
+  if (action == GLFW_PRESS)
+    buttonsWentDown[button] = 1;
+  else if (wasDown)
+    buttonsWentUp[button] = 1;
 }
 
 // GLFW reports the pointer relative to the window. Made absolute with the window position of the same
@@ -72,6 +83,16 @@ void OnCursor(GLFWwindow *, double x, double y) {
 void OnWindowPos(GLFWwindow *, int x, int y) {
   windowX = x;
   windowY = y;
+}
+
+// What went down or up and what was typed belongs to one poll; a release seen then is old news too.
+void ForgetLastPoll() {
+  previousKeys = keys;
+  keysWentDown.fill(0);
+  buttonsWentDown.fill(0);
+  buttonsWentUp.fill(0);
+  typed.clear();
+  nextTyped = 0;
 }
 
 }  // namespace
@@ -106,13 +127,15 @@ void InputResyncPointer(GLFWwindow *window) {
 }
 
 void InputPoll() {
-  previousKeys = keys;
-  keysWentDown.fill(0);
-  buttonsWentDown.fill(0);
-  buttonsWentUp.fill(0);
-  typed.clear();
-  nextTyped = 0;
+  ForgetLastPoll();
   glfwPollEvents();
+}
+
+void InputPollHeld() {
+  held = true;
+  glfwPollEvents();
+  held = false;
+  ForgetLastPoll();
 }
 
 }  // namespace rl

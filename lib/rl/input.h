@@ -13,5 +13,9 @@ void InputResyncPointer(GLFWwindow *window);
 // Copies the key and button states to the previous-state tables, empties the typed-character queue
 // and polls the events.
 void InputPoll();
+// Polls the events while a modal window of another program holds this one: the pointer follows and
+// a close request is kept, while presses, releases and typed characters go nowhere (Escape closes
+// nothing, F12 takes no picture) and, as after a poll, nothing counts as having just gone down or up.
+void InputPollHeld();
 
 }  // namespace rl

@@ -498,6 +498,9 @@ TEST_P(FolderChooser, AnAnswerOfMoreThanBlanksReplacesTheFolderText) {
   const auto end = std::chrono::steady_clock::now() + 20s;
   while (!fs::exists(args) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
   ASSERT_TRUE(fs::exists(args)) << "the chooser did not start";
+  // The chooser drops clicks while it is open: the help text shows that frames run again.
+  MoveTo(160, kFpsY);
+  ASSERT_TRUE(WaitFor(kHelpLabel, HasText));
   ClickAt(kDoneX, kDoneY);
   EXPECT_EQ(End(), 0);
   EXPECT_EQ(Saved(), "15\n1\n4\n" + (c.replaces ? answer : ShaderFolder()));

@@ -88,3 +88,21 @@ TEST(ShowPick, AShaderThatDoesNotCompileRunsTheDefaultShaderAndItsPathIsPrinted)
   ASSERT_EQ(support::Xdotool(server.display(), {"key", "Escape"}), 0);
   EXPECT_TRUE(showtest::EndedInOrder(*show));
 }
+
+// Most window managers keep Alt+space for their window menu (the Alt case stands with the show's
+// ends); Ctrl+space types no character either, so its release picks again. The screenshot line shows
+// that a frame has passed with space held.
+TEST(ShowPick, ReleasingSpaceWhileCtrlIsHeldPicksAnotherShader) {
+  support::XServer server(320, 240);
+  ShowFolder folder(15, 60, 4);
+  const auto show = folder.StartShow(server);
+  const std::string path = folder.PathLine("plain.fs");
+  ASSERT_TRUE(show->WaitForStdout(path, 60s)) << show->Stdout();
+  ASSERT_EQ(support::Xdotool(server.display(), {"keydown", "ctrl", "keydown", "space", "key", "F12"}), 0);
+  ASSERT_TRUE(show->WaitForStdout("INFO: Screenshot taken: screenshot000.png\n")) << show->Stdout();
+  ASSERT_EQ(support::Xdotool(server.display(), {"keyup", "space", "keyup", "ctrl"}), 0);
+  ASSERT_TRUE(show->WaitForStdoutCount(path, 2)) << show->Stdout();
+  ASSERT_EQ(support::Xdotool(server.display(), {"key", "Escape"}), 0);
+  EXPECT_TRUE(showtest::EndedInOrder(*show));
+  EXPECT_EQ(support::CountOf(show->Stdout(), path), 2);
+}

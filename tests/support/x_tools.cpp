@@ -136,6 +136,39 @@ void MarkMinimised(const std::string &display, unsigned long window) {
   XSync(d.get(), False);
 }
 
+bool AnswersPing(const std::string &display, unsigned long window, std::chrono::milliseconds timeout) {
+  DisplayPtr d = Open(display);
+  Display *dp = d.get();
+  const Window root = DefaultRootWindow(dp);
+  XSelectInput(dp, root, SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(dp, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(dp, "_NET_WM_PING", False);
+  const long stamp = 4242;  // the answer carries the ping's data back
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = stamp;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(dp, window, False, NoEventMask, &event);
+  XFlush(dp);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (XPending(dp)) {
+      XNextEvent(dp, &event);
+      const XClientMessageEvent &m = event.xclient;
+      if (event.type == ClientMessage && m.window == root && m.message_type == protocols &&
+          m.data.l[0] == static_cast<long>(ping) && m.data.l[1] == stamp &&
+          m.data.l[2] == static_cast<long>(window))
+        return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
 void SetWorkArea(const std::string &display, int x, int y, int width, int height) {
   DisplayPtr d = Open(display);
   Display *dp = d.get();

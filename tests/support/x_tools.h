@@ -45,6 +45,10 @@ void SendCloseRequest(const std::string &display, unsigned long window);
 // needed for the window's own program to take it so.
 void MarkMinimised(const std::string &display, unsigned long window);
 
+// Pings the window as a window manager does (_NET_WM_PING) and waits for the answer on the root
+// window: true when it comes within `timeout`.
+bool AnswersPing(const std::string &display, unsigned long window, std::chrono::milliseconds timeout = 10s);
+
 // Announces a window manager with the work area (x, y, width, height) on the root window.
 void SetWorkArea(const std::string &display, int x, int y, int width, int height);
 

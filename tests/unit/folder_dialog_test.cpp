@@ -129,6 +129,48 @@ TEST_F(FolderDialog, ChooserWarningsStayOffStandardError) {
   EXPECT_EQ(chosen, dir_.string());
 }
 
+// The working directory is the program folder: a zenity there, or in a folder below it, is never
+// started, whatever empty or relative PATH entry would name it.
+TEST_F(FolderDialog, ZenityIsLookedUpOnlyInAbsolutePathFolders) {
+  const fs::path standIn = fs::path(STANDIN_ZENITY_DIR) / "zenity";
+  fs::create_directories(dir_ / "rel");
+  fs::create_directories(dir_ / "plain");
+  fs::copy_file(standIn, dir_ / "zenity");
+  fs::copy_file(standIn, dir_ / "rel" / "zenity");
+  std::ofstream(dir_ / "plain" / "zenity") << "#!/bin/sh\n";  // not executable
+  const std::string absolute = STANDIN_ZENITY_DIR;
+  const std::string plain = (dir_ / "plain").string();
+  struct Case {
+    std::optional<std::string> path;  // nothing: no PATH at all
+    bool started;
+  };
+  const Case cases[] = {
+      {"/nonexistent:", false},
+      {":/nonexistent", false},
+      {"/nonexistent::/nonexistent", false},
+      {"", false},
+      {".", false},
+      {"rel", false},
+      {"./rel/", false},
+      {std::nullopt, false},
+      {"rel::" + absolute, true},
+      {plain + ":" + absolute + "/", true},
+  };
+  const fs::path oldWorkingDirectory = fs::current_path();
+  fs::current_path(dir_);
+  unsetenv("DISPLAY");  // where no PATH falls back to the system's folders, a real zenity ends at once
+  Answer(dir_.string() + "\n", 0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.path.value_or("(no PATH)"));
+    if (c.path)
+      UsePath(*c.path);
+    else
+      unsetenv("PATH");
+    EXPECT_EQ(Choose(), c.started ? std::optional<std::string>(dir_.string()) : std::nullopt);
+  }
+  fs::current_path(oldWorkingDirectory);
+}
+
 TEST_F(FolderDialog, MissingZenityGivesNull) {
   fs::create_directory(dir_ / "empty");
   UsePath((dir_ / "empty").string());

@@ -1,0 +1,247 @@
+// The settings window of the built program while its folder chooser is open: the chooser holds the
+// window, which still answers the window manager and follows the pointer but takes no input.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "gui.h"
+#include "program_folder.h"
+#include "x_server.h"
+#include "x_tools.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::Picture;
+
+constexpr const char *kSettingsFile = "lumorasettings.dat";
+constexpr const char *kDefaults = "15\n1\n4\n";
+
+struct Area {
+  int x, y, width, height;
+};
+constexpr Area kTextBox{5, 135, 280, 25};
+constexpr Area kHelpLabel{1, 280, 248, 20};  // left of "Done"
+constexpr Area kDoneFill{253, 273, 1, 1};     // inside the border, clear of the text
+
+// Window pixels: the FPS slider's row, a point over no control, the text box, the two buttons.
+constexpr int kFpsY = 20;
+constexpr int kOffX = 150, kOffY = 240;
+constexpr int kTextBoxX = 100, kTextBoxY = 147;
+constexpr int kChooserX = 60, kChooserY = 182;
+constexpr int kDoneX = 270, kDoneY = 282;
+
+// Text is drawn over the background, which the pixel at (0, 0) of a control-free area shows.
+support::Rgb StyleRgb(int control, int property) {
+  const auto v = static_cast<unsigned>(GuiGetStyle(control, property));
+  return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8)};
+}
+
+bool HasText(const Picture &p) {
+  int other = 0;
+  for (const support::Rgb &pixel : p.pixels) other += !(pixel == p.pixels.front());
+  return other > 20;
+}
+
+// The window with a stand-in zenity first on PATH that records its arguments and answers a folder of
+// the program folder only once the test lets it.
+class ChooserOpen : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_.MakeFolder("picked"); }
+
+  void Open(bool standIn = true) {
+    std::vector<std::string> env = server_.Env();
+    if (standIn)
+      env.insert(env.end(), {"PATH=" STANDIN_ZENITY_DIR ":" + std::string(getenv("PATH")),
+                             "STANDIN_ARGS=" + args_.string(), "STANDIN_HOLD=" + hold_.string(),
+                             "STANDIN_ANSWER=" + Answer() + "\n"});
+    Xdotool({"mousemove", "0", "0"});
+    program_ = std::make_unique<support::Child>(std::vector<std::string>{folder_.program().string()},
+                                                support::ChildOptions{.cwd = "/", .env = env});
+    window_ = support::WaitForWindow(server_.display(), "Lumora Settings");
+    ASSERT_NE(window_, 0u) << program_->Stdout();
+    // The first frame: the help label is blank while the pointer is off the window.
+    ASSERT_TRUE(WaitFor(kHelpLabel, [](const Picture &p) { return !HasText(p); }));
+  }
+  // Clicks the chooser button and waits until the stand-in has started.
+  void StartChooser() {
+    ClickAt(kChooserX, kChooserY);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!fs::exists(args_) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(fs::exists(args_)) << "the chooser did not start";
+  }
+  void During(const std::vector<std::vector<std::string>> &commands) {
+    for (const std::vector<std::string> &command : commands) {
+      if (command[0] == "at")
+        MoveTo(std::stoi(command[1]), std::stoi(command[2]));
+      else
+        Xdotool(command);
+    }
+  }
+  // Lets the stand-in answer and waits for the frames that follow, which show the folder text anew.
+  void LetTheChooserAnswer() {
+    const Picture before = Shot(kTextBox);
+    std::ofstream(hold_.string()) << "";
+    ASSERT_TRUE(WaitFor(kTextBox, [&](const Picture &p) { return p.pixels != before.pixels; }))
+        << "no frame after the chooser";
+  }
+
+  void Xdotool(const std::vector<std::string> &args) {
+    ASSERT_EQ(support::Xdotool(server_.display(), args), 0);
+  }
+  void MoveTo(int x, int y) {
+    Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
+  }
+  void ClickAt(int x, int y) {
+    MoveTo(x, y);
+    Xdotool({"click", "1"});
+  }
+  Picture Shot(Area area) const {
+    const support::Geometry g = support::WindowGeometry(server_.display(), window_);
+    const Picture screen = support::Screenshot(server_.display());
+    Picture part{area.width, area.height, {}};
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) part.pixels.push_back(screen.At(g.x + area.x + x, g.y + area.y + y));
+    return part;
+  }
+  // The first picture of `area` for which `holds` is true; nothing when none comes in a generous while.
+  std::optional<Picture> WaitFor(Area area, const std::function<bool(const Picture &)> &holds) const {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    do {
+      Picture p = Shot(area);
+      if (holds(p)) return p;
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+  }
+  // The exit code, after checking that "Here!" was the last line.
+  int End() {
+    const std::optional<int> code = program_->Wait(30s);
+    EXPECT_TRUE(program_->Stdout().ends_with("\nHere!\r\n")) << program_->Stdout();
+    return code.value_or(-1000);
+  }
+  std::vector<std::string> GivenArgs() const {
+    std::ifstream file(args_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> args;
+    for (size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
+      args.push_back(bytes.substr(start, end - start));
+    return args;
+  }
+  std::string Answer() const { return (folder_ / "picked").string(); }
+
+  support::XServer server_;
+  support::ProgramFolder folder_;
+  const fs::path args_ = folder_ / "zenity-args";
+  const fs::path hold_ = folder_ / "zenity-may-answer";
+  std::unique_ptr<support::Child> program_;
+  unsigned long window_ = 0;
+};
+
+// Input made while the chooser is open: a leak would close the window or store at once, or start
+// editing so that what is typed afterwards joins the folder text.
+struct DroppedCase {
+  const char *name;
+  std::vector<std::vector<std::string>> during;  // xdotool commands, "at" X Y moving the pointer first
+  std::vector<std::string> after;                // once the chooser has returned
+};
+void PrintTo(const DroppedCase &c, std::ostream *out) { *out << c.name; }
+
+class InputWhileTheChooserIsOpen : public ChooserOpen, public ::testing::WithParamInterface<DroppedCase> {};
+
+TEST_P(InputWhileTheChooserIsOpen, IsDroppedAndTheAnswerStillArrives) {
+  const DroppedCase &c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(During(c.during));
+  ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
+  EXPECT_TRUE(program_->Running());
+  EXPECT_FALSE(folder_.Exists(kSettingsFile));
+  if (!c.after.empty()) Xdotool(c.after);
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(kSettingsFile), kDefaults + Answer());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, InputWhileTheChooserIsOpen,
+    ::testing::Values(DroppedCase{"ClickOnDone", {{"at", "270", "282"}, {"click", "1"}}, {}},
+                      DroppedCase{"Escape", {{"key", "Escape"}}, {}},
+                      DroppedCase{"ClickInTheTextBox",
+                                  {{"at", "100", "147"}, {"click", "1"}, {"type", "abc"}},
+                                  {"type", "--delay", "50", "xyz"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A press while the chooser is open leaves the button up: "Done" under the pointer shows no press,
+// and the release that follows is no click.
+TEST_F(ChooserOpen, APressWhileItIsOpenIsNoPressAfterwards) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(During({{"at", "270", "282"}, {"mousedown", "1"}}));
+  ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
+  EXPECT_EQ(Shot(kDoneFill).At(0, 0), StyleRgb(BUTTON, BASE_COLOR_FOCUSED));
+  Xdotool({"mouseup", "1"});
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+  EXPECT_FALSE(folder_.Exists(kSettingsFile));
+}
+
+TEST_F(ChooserOpen, AttachesToTheWindowAnswersPingsAndFollowsThePointer) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  const std::vector<std::string> args = GivenArgs();
+  ASSERT_GE(args.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 4),
+            (std::vector<std::string>{"--file-selection", "--directory", "--modal",
+                                      "--attach=" + std::to_string(window_)}));
+  MoveTo(160, kFpsY);
+  EXPECT_TRUE(support::AnswersPing(server_.display(), window_));
+  // No frame is drawn while the chooser is open; the first one after it knows where the pointer went.
+  EXPECT_FALSE(HasText(Shot(kHelpLabel)));
+  ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
+  EXPECT_TRUE(HasText(Shot(kHelpLabel)));
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(End(), 0);
+}
+
+TEST_F(ChooserOpen, ACloseRequestWhileItIsOpenClosesTheWindowOnceItReturns) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  support::SendCloseRequest(server_.display(), window_);
+  EXPECT_TRUE(support::AnswersPing(server_.display(), window_));  // the request has been processed
+  EXPECT_TRUE(program_->Running());
+  std::ofstream(hold_.string()) << "";
+  EXPECT_EQ(End(), 0);
+  EXPECT_FALSE(folder_.Exists(kSettingsFile));
+}
+
+// The real zenity takes the window as its parent; Return chooses the default folder.
+TEST_F(ChooserOpen, TheRealChooserAttachedAnswersToo) {
+  folder_.MakeFolder("shader");
+  ASSERT_NO_FATAL_FAILURE(Open(false));
+  ClickAt(kChooserX, kChooserY);
+  const unsigned long chooser = support::WaitForWindow(server_.display(), "Pick Shader Dir");
+  ASSERT_NE(chooser, 0u);
+  Xdotool({"windowfocus", "--sync", std::to_string(chooser)});
+  Xdotool({"key", "Return"});
+  MoveTo(160, kFpsY);
+  ASSERT_TRUE(WaitFor(kHelpLabel, HasText));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(kSettingsFile), kDefaults + (folder_ / "shader").string());
+}
+
+}  // namespace
