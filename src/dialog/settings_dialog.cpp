@@ -55,10 +55,10 @@ void Done(const WorkingValues &values) {
 // The text box edits the folder text through its buffer, whether editing or not.
 void FolderTextBox(WorkingValues &values) {
   TextBoxBuffer buffer;
-  const size_t filled = FillTextBoxBuffer(buffer, values.folderText);
+  FillTextBoxBuffer(buffer, values.folderText);
   if (GuiTextBox(kFolderTextBox, buffer.data(), static_cast<int>(buffer.size()), values.editMode))
     values.editMode = !values.editMode;
-  values.folderText = ReadTextBoxBuffer(buffer, filled);
+  values.folderText = ReadTextBoxBuffer(buffer, values.folderText);
 }
 
 // One frame of the window; false once the window has closed. The number beside each slider is its

@@ -12,12 +12,14 @@ using TextBoxBuffer = std::array<char, kTextBoxBufferSize>;
 
 // Zero bytes, then `text` as UTF-8, stopping before the first character whose bytes would leave no
 // room for the terminating zero: at most 63 bytes, whole characters only. A surrogate pair becomes
-// one 4-byte sequence, a lone surrogate U+FFFD. Returns the number of bytes written.
-size_t FillTextBoxBuffer(TextBoxBuffer &buffer, std::u16string_view text);
+// one 4-byte sequence; U+DC80 to U+DCFF, a file name's byte that is no UTF-8, becomes that byte, so
+// such a folder is saved as it is named; another lone surrogate becomes U+FFFD.
+void FillTextBoxBuffer(TextBoxBuffer &buffer, std::u16string_view text);
 
-// The text in `buffer`, up to its first zero byte, after the text box has edited it. The box only
-// removes bytes at the end and appends each typed character as one byte of its code (at most 254).
-// So what is left of the `filled` bytes that FillTextBoxBuffer wrote is read as UTF-8, a character
-// whose last bytes Backspace removed going whole, and every byte after them is a typed character.
-// ASCII reads back exactly as plain UTF-8 decoding would read it.
-std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, size_t filled);
+// The text in `buffer`, up to its first zero byte, after the text box has edited what
+// FillTextBoxBuffer wrote there from `filledFrom`. The box only removes bytes at the end and appends
+// each typed character as one byte of its code (at most 254), so the buffer still starts with the
+// bytes of whole characters of `filledFrom`: those come back as they were, a character whose last
+// bytes Backspace removed goes whole, and every byte after them is a typed character. ASCII reads
+// back exactly as plain UTF-8 decoding would read it.
+std::u16string ReadTextBoxBuffer(const TextBoxBuffer &buffer, std::u16string_view filledFrom);

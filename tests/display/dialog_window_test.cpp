@@ -226,7 +226,7 @@ TEST_F(SettingsWindow, DoneSavesAtMost63BytesOfTheFolderTextInWholeCharacters) {
 }
 
 // A program folder whose name holds a byte that is no UTF-8 loads its settings file and saves over
-// it. The folder text passes the text box as UTF-8, where that byte shows as U+FFFD, saved as FD.
+// it; the folder text keeps that byte through the text box, so the saved folder names the folder.
 TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
   const std::string name = "x\xFFy";
   fs::create_directory(folder_ / name);
@@ -236,7 +236,7 @@ TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
   ClickAt(kDoneX, kDoneY);
   EXPECT_EQ(End(), 0);
   EXPECT_EQ(folder_.Read(name + "/" + kSettingsFile),
-            "1\n12\n2\n" + folder_.dir().string() + "/x\xFDy/shader/");
+            "1\n12\n2\n" + folder_.dir().string() + "/x\xFFy/shader/");
   // The program and the settings file: no temporary file is left.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / name), fs::directory_iterator()), 2);
 }

@@ -27,11 +27,13 @@ TEST(TextBoxBuffer, HoldsAtMost63BytesOfWholeCharacters) {
                       u"b"),
        "a\xEF\xBF\xBD"
        "b"},  // a lone surrogate is U+FFFD
+      {std::u16string(u"/x\xDCFFy/"), "/x\xFFy/"},  // but a name's byte that is no UTF-8 is that byte
+      {a62 + u"\xDCFF", b62 + "\xFF"},
   };
   for (const auto &[text, bytes] : cases) {
     TextBoxBuffer buffer;
     buffer.fill('x');
-    EXPECT_EQ(FillTextBoxBuffer(buffer, text), bytes.size()) << bytes;
+    FillTextBoxBuffer(buffer, text);
     EXPECT_EQ(Contents(buffer), bytes);
     for (size_t i = bytes.size(); i < buffer.size(); ++i) ASSERT_EQ(buffer[i], '\0') << bytes << " at " << i;
   }
@@ -39,10 +41,11 @@ TEST(TextBoxBuffer, HoldsAtMost63BytesOfWholeCharacters) {
 
 TEST(TextBoxBuffer, TextThatFitsReadsBackUnchanged) {
   for (const std::u16string &text : {std::u16string(), std::u16string(63, u'z'),
-                                     std::u16string(u"/home/d\u00E9 \u20AC/\U0001F600/shader/")}) {
+                                     std::u16string(u"/home/d\u00E9 \u20AC/\U0001F600/shader/"),
+                                     std::u16string(u"/x\xDCFF\xDCC3y/shader/")}) {
     TextBoxBuffer buffer;
-    const size_t filled = FillTextBoxBuffer(buffer, text);
-    EXPECT_EQ(ReadTextBoxBuffer(buffer, filled), text) << Utf16ToUtf8(text);
+    FillTextBoxBuffer(buffer, text);
+    EXPECT_EQ(ReadTextBoxBuffer(buffer, text), text) << Utf16ToUtf8(text);
   }
 }
 
@@ -64,14 +67,16 @@ TEST(TextBoxBuffer, ReadsWhatTheTextBoxTypedAndRemoved) {
       {u"a\U0001F600", "", true, u"a"},
       {u"a\u20AC", "x", true, u"a\u20AC"},  // typed, then removed in one frame
       {u"\u00E9", "", true, u""},
+      {u"x\xDCFF", "", true, u"x"},            // a name's byte goes as one character
+      {u"a\xDCC3", "\xA9", false, u"a\xDCC3\u00A9"},  // and stays itself beside a typed byte
   };
   for (const Case &c : cases) {
     TextBoxBuffer buffer;
-    const size_t filled = FillTextBoxBuffer(buffer, c.before);
-    size_t length = filled;
+    FillTextBoxBuffer(buffer, c.before);
+    size_t length = std::strlen(buffer.data());
     for (char typed : c.appended) buffer[length++] = typed;
     if (c.backspace) buffer[--length] = '\0';
-    EXPECT_EQ(ReadTextBoxBuffer(buffer, filled), c.after) << Utf16ToUtf8(c.before) << " + " << c.appended;
+    EXPECT_EQ(ReadTextBoxBuffer(buffer, c.before), c.after) << Utf16ToUtf8(c.before) << " + " << c.appended;
   }
 }
 
