@@ -1,87 +1,41 @@
 // The settings window of the built program while its folder chooser is open: the chooser holds the
 // window, which still answers the window manager and follows the pointer but takes no input.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "gui.h"
-#include "program_folder.h"
-#include "x_server.h"
-#include "x_tools.h"
+#include "settings_window_driver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using namespace std::chrono_literals;
-using support::Picture;
+using namespace dialogtest;
 
-constexpr const char *kSettingsFile = "lumorasettings.dat";
 constexpr const char *kDefaults = "15\n1\n4\n";
 
-struct Area {
-  int x, y, width, height;
-};
 constexpr Area kTextBox{5, 135, 280, 25};
-constexpr Area kHelpLabel{1, 280, 248, 20};  // left of "Done"
-constexpr Area kDoneFill{253, 273, 1, 1};     // inside the border, clear of the text
-
-// Window pixels: the FPS slider's row, a point over no control, the text box, the two buttons.
-constexpr int kFpsY = 20;
-constexpr int kOffX = 150, kOffY = 240;
-constexpr int kTextBoxX = 100, kTextBoxY = 147;
-constexpr int kChooserX = 60, kChooserY = 182;
-constexpr int kDoneX = 270, kDoneY = 282;
-
-// Text is drawn over the background, which the pixel at (0, 0) of a control-free area shows.
-support::Rgb StyleRgb(int control, int property) {
-  const auto v = static_cast<unsigned>(GuiGetStyle(control, property));
-  return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8)};
-}
-
-bool HasText(const Picture &p) {
-  int other = 0;
-  for (const support::Rgb &pixel : p.pixels) other += !(pixel == p.pixels.front());
-  return other > 20;
-}
+constexpr Area kDoneFill{253, 273, 1, 1};  // inside the border, clear of the text
 
 // The window with a stand-in zenity first on PATH that records its arguments and answers a folder of
 // the program folder only once the test lets it.
-class ChooserOpen : public ::testing::Test {
+class ChooserOpen : public SettingsWindowDriver {
  protected:
   void SetUp() override { folder_.MakeFolder("picked"); }
 
   void Open(bool standIn = true) {
-    std::vector<std::string> env = server_.Env();
+    std::vector<std::string> env;
     if (standIn)
-      env.insert(env.end(), {"PATH=" STANDIN_ZENITY_DIR ":" + std::string(getenv("PATH")),
-                             "STANDIN_ARGS=" + args_.string(), "STANDIN_HOLD=" + hold_.string(),
-                             "STANDIN_ANSWER=" + Answer() + "\n"});
-    Xdotool({"mousemove", "0", "0"});
-    program_ = std::make_unique<support::Child>(std::vector<std::string>{folder_.program().string()},
-                                                support::ChildOptions{.cwd = "/", .env = env});
-    window_ = support::WaitForWindow(server_.display(), "Lumora Settings");
-    ASSERT_NE(window_, 0u) << program_->Stdout();
+      env = {PathWithStandInZenity(), "STANDIN_ARGS=" + args_.string(), "STANDIN_HOLD=" + hold_.string(),
+             "STANDIN_ANSWER=" + Answer() + "\n"};
     // The first frame: the help label is blank while the pointer is off the window.
-    ASSERT_TRUE(WaitFor(kHelpLabel, [](const Picture &p) { return !HasText(p); }));
-  }
-  // Clicks the chooser button and waits until the stand-in has started.
-  void StartChooser() {
-    ClickAt(kChooserX, kChooserY);
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!fs::exists(args_) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(fs::exists(args_)) << "the chooser did not start";
+    ASSERT_NO_FATAL_FAILURE(
+        SettingsWindowDriver::Open({.env = env, .firstFrame = kHelpLabel, .shows = Blank}));
   }
   void During(const std::vector<std::vector<std::string>> &commands) {
     for (const std::vector<std::string> &command : commands) {
@@ -98,41 +52,6 @@ class ChooserOpen : public ::testing::Test {
     ASSERT_TRUE(WaitFor(kTextBox, [&](const Picture &p) { return p.pixels != before.pixels; }))
         << "no frame after the chooser";
   }
-
-  void Xdotool(const std::vector<std::string> &args) {
-    ASSERT_EQ(support::Xdotool(server_.display(), args), 0);
-  }
-  void MoveTo(int x, int y) {
-    Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
-  }
-  void ClickAt(int x, int y) {
-    MoveTo(x, y);
-    Xdotool({"click", "1"});
-  }
-  Picture Shot(Area area) const {
-    const support::Geometry g = support::WindowGeometry(server_.display(), window_);
-    const Picture screen = support::Screenshot(server_.display());
-    Picture part{area.width, area.height, {}};
-    for (int y = 0; y < area.height; ++y)
-      for (int x = 0; x < area.width; ++x) part.pixels.push_back(screen.At(g.x + area.x + x, g.y + area.y + y));
-    return part;
-  }
-  // The first picture of `area` for which `holds` is true; nothing when none comes in a generous while.
-  std::optional<Picture> WaitFor(Area area, const std::function<bool(const Picture &)> &holds) const {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    do {
-      Picture p = Shot(area);
-      if (holds(p)) return p;
-      std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return std::nullopt;
-  }
-  // The exit code, after checking that "Here!" was the last line.
-  int End() {
-    const std::optional<int> code = program_->Wait(30s);
-    EXPECT_TRUE(program_->Stdout().ends_with("\nHere!\r\n")) << program_->Stdout();
-    return code.value_or(-1000);
-  }
   std::vector<std::string> GivenArgs() const {
     std::ifstream file(args_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
@@ -143,12 +62,8 @@ class ChooserOpen : public ::testing::Test {
   }
   std::string Answer() const { return (folder_ / "picked").string(); }
 
-  support::XServer server_;
-  support::ProgramFolder folder_;
   const fs::path args_ = folder_ / "zenity-args";
   const fs::path hold_ = folder_ / "zenity-may-answer";
-  std::unique_ptr<support::Child> program_;
-  unsigned long window_ = 0;
 };
 
 // Input made while the chooser is open: a leak would close the window or store at once, or start
@@ -165,7 +80,7 @@ class InputWhileTheChooserIsOpen : public ChooserOpen, public ::testing::WithPar
 TEST_P(InputWhileTheChooserIsOpen, IsDroppedAndTheAnswerStillArrives) {
   const DroppedCase &c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
   ASSERT_NO_FATAL_FAILURE(During(c.during));
   ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
   EXPECT_TRUE(program_->Running());
@@ -189,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the release that follows is no click.
 TEST_F(ChooserOpen, APressWhileItIsOpenIsNoPressAfterwards) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
   ASSERT_NO_FATAL_FAILURE(During({{"at", "270", "282"}, {"mousedown", "1"}}));
   ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
   EXPECT_EQ(Shot(kDoneFill).At(0, 0), StyleRgb(BUTTON, BASE_COLOR_FOCUSED));
@@ -201,7 +116,7 @@ TEST_F(ChooserOpen, APressWhileItIsOpenIsNoPressAfterwards) {
 
 TEST_F(ChooserOpen, AttachesToTheWindowAnswersPingsAndFollowsThePointer) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
   const std::vector<std::string> args = GivenArgs();
   ASSERT_GE(args.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 4),
@@ -210,7 +125,7 @@ TEST_F(ChooserOpen, AttachesToTheWindowAnswersPingsAndFollowsThePointer) {
   MoveTo(160, kFpsY);
   EXPECT_TRUE(support::AnswersPing(server_.display(), window_));
   // No frame is drawn while the chooser is open; the first one after it knows where the pointer went.
-  EXPECT_FALSE(HasText(Shot(kHelpLabel)));
+  EXPECT_TRUE(Blank(Shot(kHelpLabel)));
   ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
   EXPECT_TRUE(HasText(Shot(kHelpLabel)));
   Xdotool({"key", "Escape"});
@@ -219,7 +134,7 @@ TEST_F(ChooserOpen, AttachesToTheWindowAnswersPingsAndFollowsThePointer) {
 
 TEST_F(ChooserOpen, ACloseRequestWhileItIsOpenClosesTheWindowOnceItReturns) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_NO_FATAL_FAILURE(StartChooser());
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
   support::SendCloseRequest(server_.display(), window_);
   EXPECT_TRUE(support::AnswersPing(server_.display(), window_));  // the request has been processed
   EXPECT_TRUE(program_->Running());

@@ -2,107 +2,33 @@
 // test's own: driven by xdotool, looked at through screenshots, judged by the settings file it leaves.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
 #include "gui.h"
 #include "gui_internal.h"
-#include "program_folder.h"
-#include "x_server.h"
-#include "x_tools.h"
+#include "settings_window_driver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using namespace std::chrono_literals;
-using support::Picture;
-using support::Rgb;
-
-constexpr const char *kSettingsFile = "lumorasettings.dat";
-
-// A part of the window, in window pixels.
-struct Area {
-  int x, y, width, height;
-};
-constexpr Area kHelpLabel{1, 280, 248, 20};  // left of "Done"
+using namespace dialogtest;
 
 constexpr support::Point kWindowAt{810, 390};  // centred on the 1920 x 1080 screen
 
-// Window pixels: slider rows, a point over no control, the text box, the two buttons.
-constexpr int kFpsY = 20;
-constexpr int kRuntimeY = 55;
-constexpr int kDownScaleY = 90;
-constexpr int kOffX = 150, kOffY = 240;
-constexpr int kTextBoxX = 100, kTextBoxY = 147;
-constexpr int kChooserX = 60, kChooserY = 182;
-constexpr int kDoneX = 270, kDoneY = 282;
-
-Rgb StyleRgb(int control, int property) {
-  const auto v = static_cast<unsigned>(GuiGetStyle(control, property));
-  return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8)};
-}
-const Rgb kBackground = StyleRgb(DEFAULT, BACKGROUND_COLOR);
-
-int CountOther(const Picture &p, Rgb colour) {
-  int count = 0;
-  for (const Rgb &pixel : p.pixels) count += !(pixel == colour);
-  return count;
-}
-bool Blank(const Picture &p) { return CountOther(p, kBackground) == 0; }
-bool HasText(const Picture &p) { return CountOther(p, kBackground) > 20; }
-bool Same(const Picture &a, const Picture &b) { return a.pixels == b.pixels; }
-
-// `area` of a picture whose top left corner lies at (left, top).
-Picture Crop(const Picture &p, int left, int top, Area area) {
-  Picture part{area.width, area.height, {}};
-  for (int y = 0; y < area.height; ++y)
-    for (int x = 0; x < area.width; ++x) part.pixels.push_back(p.At(left + area.x + x, top + area.y + y));
-  return part;
-}
-
-class SettingsWindow : public ::testing::Test {
+class SettingsWindow : public SettingsWindowDriver {
  protected:
-  // Starts `program` (by default the copy in the test's program folder) without arguments and waits
-  // for its first frame, so that the input which follows finds the window ready for it. The pointer
-  // rests at `pointer` (screen pixels) meanwhile; by default outside the window, where a move to
-  // where it already is would be no movement.
-  void Open(std::vector<std::string> env = {}, const fs::path &program = {},
-            support::Point pointer = {0, 0}) {
-    Xdotool({"mousemove", std::to_string(pointer.x), std::to_string(pointer.y)});
-    std::vector<std::string> all = server_.Env();
-    all.insert(all.end(), env.begin(), env.end());
-    program_ = std::make_unique<support::Child>(
-        std::vector<std::string>{program.empty() ? folder_.program().string() : program.string()},
-        support::ChildOptions{.cwd = "/", .env = all});
-    window_ = support::WaitForWindow(server_.display(), "Lumora Settings");
-    ASSERT_NE(window_, 0u) << program_->Stdout();
-    geometry_ = support::WindowGeometry(server_.display(), window_);
-    ASSERT_TRUE(WaitFor({kOffX, kOffY, 1, 1}, Blank));
-  }
-  void Xdotool(const std::vector<std::string> &args) {
-    ASSERT_EQ(support::Xdotool(server_.display(), args), 0);
-  }
-  void MoveTo(int x, int y) {
-    Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
-  }
-  void ClickAt(int x, int y) {
-    MoveTo(x, y);
-    Xdotool({"click", "1"});
-  }
   // Presses the left button at fromX on a slider's row, moves to toX and lets go once the window
   // shows the pressed bar with its handle there.
   void Drag(int y, int fromX, int toX) {
@@ -116,33 +42,8 @@ class SettingsWindow : public ::testing::Test {
     }));
     Xdotool({"mouseup", "1"});
   }
-  Picture Shot(Area area) const {
-    return Crop(support::Screenshot(server_.display()), geometry_.x, geometry_.y, area);
-  }
-  // The first picture of `area` for which `holds` is true; nothing when none comes in a generous while.
-  std::optional<Picture> WaitFor(Area area, const std::function<bool(const Picture &)> &holds) const {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    do {
-      Picture p = Shot(area);
-      if (holds(p)) return p;
-      std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return std::nullopt;
-  }
-  // Waits for the program's end: its exit code, after checking that "Here!" was its last line.
-  int End() {
-    const std::optional<int> code = program_->Wait(30s);
-    EXPECT_TRUE(program_->Stdout().ends_with("\nHere!\r\n")) << program_->Stdout();
-    return code.value_or(-1000);
-  }
   std::string Saved() const { return folder_.Read(kSettingsFile); }
   std::string ShaderFolder() const { return folder_.dir().string() + "/shader/"; }
-
-  support::XServer server_;
-  support::ProgramFolder folder_;
-  std::unique_ptr<support::Child> program_;
-  unsigned long window_ = 0;
-  support::Geometry geometry_{};
 };
 
 TEST_F(SettingsWindow, AtRestShowsEveryControlInItsPlace) {
@@ -216,7 +117,7 @@ TEST_F(SettingsWindow, DoneSavesAtMost63BytesOfTheFolderTextInWholeCharacters) {
     const std::string name = std::string(before - prefix.size(), 'x') + "\xC3\xA9-and-more";
     fs::create_directory(folder_ / name);
     fs::copy_file(folder_.program(), folder_ / name / "lumora2");
-    ASSERT_NO_FATAL_FAILURE(Open({}, folder_ / name / "lumora2"));
+    ASSERT_NO_FATAL_FAILURE(Open({.program = folder_ / name / "lumora2"}));
     ClickAt(kDoneX, kDoneY);
     EXPECT_EQ(End(), 0);
     const std::string expected =
@@ -232,7 +133,7 @@ TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
   fs::create_directory(folder_ / name);
   fs::copy_file(folder_.program(), folder_ / name / "lumora2");
   folder_.Write(name + "/" + kSettingsFile, "1\n12\n2");
-  ASSERT_NO_FATAL_FAILURE(Open({}, folder_ / name / "lumora2"));
+  ASSERT_NO_FATAL_FAILURE(Open({.program = folder_ / name / "lumora2"}));
   ClickAt(kDoneX, kDoneY);
   EXPECT_EQ(End(), 0);
   EXPECT_EQ(folder_.Read(name + "/" + kSettingsFile),
@@ -316,14 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A window that opens under a resting pointer knows where it rests from its first frames.
 TEST_F(SettingsWindow, AClickOnDoneUnderARestingPointerStores) {
-  ASSERT_NO_FATAL_FAILURE(Open({}, {}, {kWindowAt.x + kDoneX, kWindowAt.y + kDoneY}));
+  ASSERT_NO_FATAL_FAILURE(Open({.pointer = {kWindowAt.x + kDoneX, kWindowAt.y + kDoneY}}));
   Xdotool({"click", "1"});
   EXPECT_EQ(End(), 0);
   EXPECT_EQ(Saved(), "15\n1\n4\n" + ShaderFolder());
 }
 
 TEST_F(SettingsWindow, APointerRestingOverTheFpsSliderShowsItsHelp) {
-  ASSERT_NO_FATAL_FAILURE(Open({}, {}, {kWindowAt.x + 160, kWindowAt.y + kFpsY}));
+  ASSERT_NO_FATAL_FAILURE(Open({.pointer = {kWindowAt.x + 160, kWindowAt.y + kFpsY}}));
   const std::optional<Picture> help = WaitFor(kHelpLabel, HasText);
   ASSERT_TRUE(help);
   // "Framerate of the shader" by its width: the other helps are far wider.
@@ -491,13 +392,10 @@ TEST_P(FolderChooser, AnAnswerOfMoreThanBlanksReplacesTheFolderText) {
     answer = c.absolute ? (folder_ / c.folder).string() : c.folder;
   }
   const fs::path args = folder_ / "zenity-args";
-  ASSERT_NO_FATAL_FAILURE(
-      Open({"PATH=" STANDIN_ZENITY_DIR ":" + std::string(getenv("PATH")), "STANDIN_ARGS=" + args.string(),
-            "STANDIN_ANSWER=" + answer + "\n", "STANDIN_EXIT=" + std::to_string(c.exitCode)}));
-  ClickAt(kChooserX, kChooserY);
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (!fs::exists(args) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
-  ASSERT_TRUE(fs::exists(args)) << "the chooser did not start";
+  ASSERT_NO_FATAL_FAILURE(Open({.env = {PathWithStandInZenity(), "STANDIN_ARGS=" + args.string(),
+                                         "STANDIN_ANSWER=" + answer + "\n",
+                                         "STANDIN_EXIT=" + std::to_string(c.exitCode)}}));
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args));
   // The chooser drops clicks while it is open: the help text shows that frames run again.
   MoveTo(160, kFpsY);
   ASSERT_TRUE(WaitFor(kHelpLabel, HasText));

@@ -4,10 +4,16 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include "x_tools.h"
+
 // GLFW's own connection to the X server; declared here because glfw3native.h needs Xrandr's headers.
 extern "C" Display *glfwGetX11Display(void);
 
 namespace rltest {
+
+void DisplayTest::Xdotool(const std::vector<std::string> &args) {
+  ASSERT_EQ(support::Xdotool(server.display(), args), 0);
+}
 
 void Frame() {
   BeginDrawing();

@@ -1,5 +1,6 @@
 // What the display tests of the window-and-drawing layer share: an X server of the test's own for this
-// process's windows, frames, a round trip to the server, captured log lines and the fixture files.
+// process's windows and xdotool's input, frames, a round trip to the server, captured log lines and the
+// fixture files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rl.h"
 #include "x_server.h"
@@ -20,6 +22,9 @@ class DisplayTest : public ::testing::Test {
  protected:
   DisplayTest() { server.UseInThisProcess(); }
   ~DisplayTest() override { CloseWindow(); }
+
+  // Runs xdotool on the test's X server; a failure fails the test.
+  void Xdotool(const std::vector<std::string> &args);
 
   support::XServer server;
 };

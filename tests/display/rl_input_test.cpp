@@ -26,9 +26,6 @@ class Input : public DisplayTest {
     InitWindow(300, 300, "rl input");
     SetWindowPosition(0, 0);
   }
-  void Xdotool(const std::vector<std::string> &args) {
-    ASSERT_EQ(support::Xdotool(server.display(), args), 0);
-  }
 };
 
 std::vector<int> TakeTyped() {

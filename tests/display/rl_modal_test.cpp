@@ -26,9 +26,6 @@ class Held : public DisplayTest {
     InitWindow(300, 300, "rl held");
     SetWindowPosition(0, 0);
   }
-  void Xdotool(const std::vector<std::string> &args) {
-    ASSERT_EQ(support::Xdotool(server.display(), args), 0);
-  }
 };
 
 // Held polls until `done` holds after one; false when the time runs out first.
