@@ -43,8 +43,7 @@ std::string EncodeUtf8(std::u16string_view text, bool unescape) {
   bytes.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t code = text[i];
-    if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsSurrogatePairAt(text, i)) {
       code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
     } else if (unescape && code >= 0xDC80 && code <= 0xDCFF) {
       bytes += static_cast<char>(code - 0xDC00);
@@ -93,6 +92,11 @@ void AppendUtf16(std::u16string &text, char32_t code) {
     text += static_cast<char16_t>(0xD800 + (code >> 10));
     text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
   }
+}
+
+bool IsSurrogatePairAt(std::u16string_view text, size_t i) {
+  return text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+         text[i + 1] <= 0xDFFF;
 }
 
 std::u16string Utf8ToUtf16(std::string_view bytes) { return DecodeUtf8(bytes, false); }

@@ -26,6 +26,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 
 void AppendUtf16(std::u16string &text, char32_t code);
 
+// True when a high surrogate at `i` is followed by a low one: one character in two units.
+bool IsSurrogatePairAt(std::u16string_view text, size_t i);
+
 // File-system names, reversibly: each byte that starts no well-formed sequence becomes the lone
 // surrogate U+DC00 + byte (U+DC80 to U+DCFF), which EncodeName turns back into that byte, so a name
 // that is not UTF-8 still names its file. Other lone surrogates encode as U+FFFD.

@@ -13,9 +13,7 @@ struct Piece {
 };
 
 Piece PieceAt(std::u16string_view text, size_t i) {
-  const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() &&
-                    text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-  const size_t units = pair ? 2 : 1;
+  const size_t units = IsSurrogatePairAt(text, i) ? 2 : 1;
   return {units, EncodeName(text.substr(i, units))};
 }
 
