@@ -128,9 +128,12 @@ void SetWindowPosition(int x, int y) {
 }
 
 // The viewport and projection follow at once. Mesa's software path takes a new drawable size only at a
-// buffer swap, so one swap here lets the next frame fill the new size.
+// buffer swap, so one swap here lets the next frame fill the new size. That swap presents the back
+// buffer, which holds what was drawn before or whatever the driver gives a new buffer, so it is
+// cleared to opaque black first.
 void SetWindowSize(int w, int h) {
   glfwSetWindowSize(window, w, h);
+  BatchClearWindow(BLACK);
   glfwSwapBuffers(window);
   width = w;
   height = h;

@@ -46,6 +46,51 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Opening,
                                            OpenCase{"OddSize", 1365, 767, {277, 156, 1365, 767}, 682, 383}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The pixels of `area` on the screen that are not `colour`, once the server has shown the last frame.
+int PixelsOtherThan(const std::string &display, Rectangle area, support::Rgb colour) {
+  rltest::SyncWithServer();
+  const support::Picture p = support::Screenshot(display);
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y)
+    for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x) count += !(p.At(x, y) == colour);
+  return count;
+}
+
+// The swap that lets a new size take effect shows the window cleared to black, whatever its back
+// buffer held and whichever target is current. What was pending goes before the clear, and a render
+// texture being drawn into stays the target with its picture.
+TEST_F(DisplayTest, ResizingShowsTheWindowBlack) {
+  constexpr Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  const support::Rgb black{0, 0, 0};
+  SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_MSAA_4X_HINT);
+  InitWindow(200, 100, "rl resize");
+  SetWindowPosition(0, 0);
+  BeginDrawing();
+  ClearBackground(blue);
+  EndDrawing();
+  ClearBackground(red);
+  DrawRectangle(0, 0, 100, 100, green);
+  SetWindowSize(300, 150);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 300, 150}, black), 0);
+  Frame();  // draws nothing: Mesa's software path then presents black again, without the rectangle
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 300, 150}, black), 0);
+
+  const RenderTexture2D target = LoadRenderTexture(50, 50);
+  BeginDrawing();
+  ClearBackground(blue);
+  BeginTextureMode(target);
+  ClearBackground(green);
+  SetWindowSize(400, 200);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 400, 200}, black), 0);
+  DrawRectangle(0, 0, 25, 50, red);  // the left half of the render texture
+  EndTextureMode();
+  DrawTexturePro(target.texture, {0, 0, 50, 50}, {0, 0, 400, 200}, {0, 0}, 0, WHITE);
+  EndDrawing();
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 200, 200}, {255, 0, 0}), 0);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {200, 0, 200, 200}, {0, 255, 0}), 0);
+  UnloadRenderTexture(target);
+}
+
 // The first span runs from the window's opening, the wait included; the pacing makes no frame
 // shorter than the target.
 TEST_F(DisplayTest, FrameTimeSpansFromFrameEndToFrameEnd) {
