@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "child_process.h"
+#include "glyph_picture.h"
 #include "gui.h"
 #include "gui_internal.h"
 #include "program_folder.h"
@@ -249,6 +250,9 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   EXPECT_EQ(p.At(10, 180), buttonBase);
   EXPECT_GT(CountColour(p, {10, 170, 24, 24}, RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL))), 30);
   EXPECT_EQ(p.At(kDone.x + 1, kDone.y + 1), RgbOf(GuiGetStyle(BUTTON, BORDER_COLOR_NORMAL)));
+  // Each glyph in its own shape, not a block of ink: the counter of the "o" shows the button.
+  EXPECT_TRUE(guitest::ShowsGlyphs(Crop(p, kDone), "Done", RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL)),
+                                   buttonBase));
 
   panel_.help = "Framerate of the shader";
   const support::Picture help = Shot();
