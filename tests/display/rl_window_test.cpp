@@ -1,4 +1,5 @@
 // The window: its size and place, where the pointer starts, frame times and close requests.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,6 +7,7 @@
 #include <thread>
 
 #include "rl_display.h"
+#include "window_release.h"
 #include "x_tools.h"
 
 namespace {
@@ -89,6 +91,30 @@ TEST_F(DisplayTest, ResizingShowsTheWindowBlack) {
   EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 200, 200}, {255, 0, 0}), 0);
   EXPECT_EQ(PixelsOtherThan(server.display(), {200, 0, 200, 200}, {0, 255, 0}), 0);
   UnloadRenderTexture(target);
+}
+
+// What another library makes in the window's context is released in that window's CloseWindow,
+// while the context is current, and only there: a later window's CloseWindow does not call it again.
+TEST_F(DisplayTest, ARegisteredReleaseRunsOnceInItsWindowsClose) {
+  static Texture2D texture;
+  static int releases = 0;
+  static bool alive = false;  // the texture, in the current context, when its release runs
+  InitWindow(200, 100, "rl release");
+  unsigned char coverage = 255;
+  texture = LoadTextureFromImage({&coverage, 1, 1, 1, UNCOMPRESSED_GRAYSCALE});
+  rl::ReleaseAtCloseWindow([] {
+    ++releases;
+    alive = glIsTexture(texture.id);
+    UnloadTexture(texture);
+  });
+  Frame();
+  EXPECT_EQ(releases, 0);
+  CloseWindow();
+  EXPECT_EQ(releases, 1);
+  EXPECT_TRUE(alive);
+  InitWindow(200, 100, "rl release");
+  CloseWindow();
+  EXPECT_EQ(releases, 1);
 }
 
 // The first span runs from the window's opening, the wait included; the pacing makes no frame
