@@ -2,20 +2,28 @@
 #include <cmath>
 
 #include "gui_internal.h"
+#include "window_release.h"
 
 namespace {
 
-// Loaded on first use in the open window, and kept for it: this program opens one window per
-// process, so the texture is not made again for a later window.
+// The atlas in the open window's context: loaded when the window draws its first glyph or icon,
+// released with the window, and loaded again by a later window that draws text.
+Texture2D atlasTexture{};
+
+void ReleaseAtlasTexture() {
+  UnloadTexture(atlasTexture);
+  atlasTexture = {};
+}
+
 Texture2D AtlasTexture() {
-  static Texture2D texture{};
-  if (texture.id == 0) {
+  if (atlasTexture.id == 0) {
     const GuiFontAtlas &atlas = GuiFont();
     const Image image{const_cast<unsigned char *>(atlas.pixels.data()), atlas.width, atlas.height, 1,
                       UNCOMPRESSED_GRAYSCALE};
-    texture = LoadTextureFromImage(image);
+    atlasTexture = LoadTextureFromImage(image);
+    rl::ReleaseAtCloseWindow(ReleaseAtlasTexture);
   }
-  return texture;
+  return atlasTexture;
 }
 
 void DrawGlyph(const GuiGlyph &glyph, float x, float y, float scale, Color color) {

@@ -132,6 +132,14 @@ void BatchSetWindowSize(int width, int height) {
   if (framebuffer == 0) SetTarget(0, width, height);
 }
 
+void BatchClearWindow(Color color) {
+  BatchFlush();
+  if (framebuffer != 0) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (framebuffer != 0) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 void BatchSetTexture(unsigned int id) {
   if (id == texture) return;
   BatchFlush();

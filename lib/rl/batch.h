@@ -14,6 +14,9 @@ void BatchFlush();  // draws what is pending
 void BatchUseWindow();
 void BatchUseFramebuffer(unsigned int framebuffer, int width, int height);
 void BatchSetWindowSize(int width, int height);  // the window target follows at once when it is current
+// Clears the window's colour and depth buffers, with what is pending drawn first; the current target,
+// the window or a render texture, stays current.
+void BatchClearWindow(Color color);
 
 void BatchSetTexture(unsigned int texture);
 unsigned int BatchWhiteTexture();

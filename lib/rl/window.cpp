@@ -3,12 +3,16 @@
 #include <GLFW/glfw3.h>
 #include <epoxy/gl.h>
 
+#include <utility>
+#include <vector>
+
 #include "batch.h"
 #include "close_signals.h"
 #include "input.h"
 #include "rl.h"
 #include "shaders.h"
 #include "timing.h"
+#include "window_release.h"
 
 namespace rl {
 
@@ -19,6 +23,7 @@ GLFWwindow *window = nullptr;
 int width = 0;
 int height = 0;
 bool iconified = false;
+std::vector<void (*)()> releases;  // of the open window's objects that other libraries made
 
 // glfwWaitEvents waits on through a signal; a wait with a timeout ends at one, and the timeout bounds
 // how late a minimised window sees a signal that lands just before the wait or on another thread.
@@ -55,6 +60,8 @@ void SetHints() {
 }  // namespace
 
 GLFWwindow *MainWindow() { return window; }
+
+void ReleaseAtCloseWindow(void (*release)()) { releases.push_back(release); }
 
 }  // namespace rl
 
@@ -111,6 +118,7 @@ bool WindowShouldClose(void) {
 
 void CloseWindow(void) {
   if (!window) return;
+  for (void (*release)() : std::exchange(releases, {})) release();
   BatchClose();
   ShadersClose();
   glfwDestroyWindow(window);
@@ -128,9 +136,12 @@ void SetWindowPosition(int x, int y) {
 }
 
 // The viewport and projection follow at once. Mesa's software path takes a new drawable size only at a
-// buffer swap, so one swap here lets the next frame fill the new size.
+// buffer swap, so one swap here lets the next frame fill the new size. That swap presents the back
+// buffer, which holds what was drawn before or whatever the driver gives a new buffer, so it is
+// cleared to opaque black first.
 void SetWindowSize(int w, int h) {
   glfwSetWindowSize(window, w, h);
+  BatchClearWindow(BLACK);
   glfwSwapBuffers(window);
   width = w;
   height = h;

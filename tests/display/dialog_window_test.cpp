@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "glyph_picture.h"
 #include "gui.h"
 #include "gui_internal.h"
 #include "settings_window_driver.h"
@@ -73,6 +74,9 @@ TEST_F(SettingsWindow, AtRestShowsEveryControlInItsPlace) {
   EXPECT_GT(textIn({10, 140, 200, 15}), 100);  // the folder text
   EXPECT_EQ(textIn({0, 200, 300, 68}), 0);     // nothing between the chooser and "Done"
   EXPECT_EQ(textIn(kHelpLabel), 0);            // no help text
+  // Glyphs in their own shapes, not blocks of ink: the counter of the "o" shows the button.
+  EXPECT_TRUE(guitest::ShowsGlyphs(Crop(window, 0, 0, {250, 270, 40, 25}), "Done",
+                                   StyleRgb(BUTTON, TEXT_COLOR_NORMAL), StyleRgb(BUTTON, BASE_COLOR_NORMAL)));
 
   Xdotool({"key", "Escape"});
   EXPECT_EQ(End(), 0);

@@ -1,5 +1,6 @@
 // The controls in a window of their own on an X server of the test's own, driven by xdotool and
 // looked at through screenshots.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "child_process.h"
+#include "glyph_picture.h"
 #include "gui.h"
 #include "gui_internal.h"
 #include "program_folder.h"
@@ -249,11 +251,28 @@ TEST_F(GuiControls, AtRestShowsTheStyleColoursHandlesAndTexts) {
   EXPECT_EQ(p.At(10, 180), buttonBase);
   EXPECT_GT(CountColour(p, {10, 170, 24, 24}, RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL))), 30);
   EXPECT_EQ(p.At(kDone.x + 1, kDone.y + 1), RgbOf(GuiGetStyle(BUTTON, BORDER_COLOR_NORMAL)));
+  // Each glyph in its own shape, not a block of ink: the counter of the "o" shows the button.
+  EXPECT_TRUE(guitest::ShowsGlyphs(Crop(p, kDone), "Done", RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL)),
+                                   buttonBase));
 
   panel_.help = "Framerate of the shader";
   const support::Picture help = Shot();
   EXPECT_GT(CountOther(help, {2, kHelp.y, 40, 20}, background), 20);  // left-aligned
   EXPECT_EQ(CountOther(help, {0, kHelp.y, 2, 20}, background), 0);
+}
+
+// The font's texture belongs to the window whose context holds it: a later window of the same
+// process draws its text from a texture of its own, in glyphs, without a GL error.
+TEST_F(GuiControls, ALaterWindowDrawsItsTextInGlyphs) {
+  CloseWindow();  // after frames that drew text
+  InitWindow(300, 300, "Gui Controls again");
+  window_ = support::WaitForWindow(server_.display(), "Gui Controls again");
+  ASSERT_NE(window_, 0u);
+  geometry_ = support::WindowGeometry(server_.display(), window_);
+  const support::Picture p = Shot();
+  EXPECT_TRUE(guitest::ShowsGlyphs(Crop(p, kDone), "Done", RgbOf(GuiGetStyle(BUTTON, TEXT_COLOR_NORMAL)),
+                                   RgbOf(GuiGetStyle(BUTTON, BASE_COLOR_NORMAL))));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 // Its handle shows the focused text colour under the pointer, else the pressed base colour, held too.

@@ -1,4 +1,5 @@
 // The window: its size and place, where the pointer starts, frame times and close requests.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,6 +7,7 @@
 #include <thread>
 
 #include "rl_display.h"
+#include "window_release.h"
 #include "x_tools.h"
 
 namespace {
@@ -45,6 +47,75 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Opening,
                          ::testing::Values(OpenCase{"MonitorSize", 0, 0, {0, 0, 1920, 1080}, 960, 540},
                                            OpenCase{"OddSize", 1365, 767, {277, 156, 1365, 767}, 682, 383}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The pixels of `area` on the screen that are not `colour`, once the server has shown the last frame.
+int PixelsOtherThan(const std::string &display, Rectangle area, support::Rgb colour) {
+  rltest::SyncWithServer();
+  const support::Picture p = support::Screenshot(display);
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y)
+    for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x) count += !(p.At(x, y) == colour);
+  return count;
+}
+
+// The swap that lets a new size take effect shows the window cleared to black, whatever its back
+// buffer held and whichever target is current. What was pending goes before the clear, and a render
+// texture being drawn into stays the target with its picture.
+TEST_F(DisplayTest, ResizingShowsTheWindowBlack) {
+  constexpr Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  const support::Rgb black{0, 0, 0};
+  SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_MSAA_4X_HINT);
+  InitWindow(200, 100, "rl resize");
+  SetWindowPosition(0, 0);
+  BeginDrawing();
+  ClearBackground(blue);
+  EndDrawing();
+  ClearBackground(red);
+  DrawRectangle(0, 0, 100, 100, green);
+  SetWindowSize(300, 150);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 300, 150}, black), 0);
+  Frame();  // draws nothing: Mesa's software path then presents black again, without the rectangle
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 300, 150}, black), 0);
+
+  const RenderTexture2D target = LoadRenderTexture(50, 50);
+  BeginDrawing();
+  ClearBackground(blue);
+  BeginTextureMode(target);
+  ClearBackground(green);
+  SetWindowSize(400, 200);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 400, 200}, black), 0);
+  DrawRectangle(0, 0, 25, 50, red);  // the left half of the render texture
+  EndTextureMode();
+  DrawTexturePro(target.texture, {0, 0, 50, 50}, {0, 0, 400, 200}, {0, 0}, 0, WHITE);
+  EndDrawing();
+  EXPECT_EQ(PixelsOtherThan(server.display(), {0, 0, 200, 200}, {255, 0, 0}), 0);
+  EXPECT_EQ(PixelsOtherThan(server.display(), {200, 0, 200, 200}, {0, 255, 0}), 0);
+  UnloadRenderTexture(target);
+}
+
+// What another library makes in the window's context is released in that window's CloseWindow,
+// while the context is current, and only there: a later window's CloseWindow does not call it again.
+TEST_F(DisplayTest, ARegisteredReleaseRunsOnceInItsWindowsClose) {
+  static Texture2D texture;
+  static int releases = 0;
+  static bool alive = false;  // the texture, in the current context, when its release runs
+  InitWindow(200, 100, "rl release");
+  unsigned char coverage = 255;
+  texture = LoadTextureFromImage({&coverage, 1, 1, 1, UNCOMPRESSED_GRAYSCALE});
+  rl::ReleaseAtCloseWindow([] {
+    ++releases;
+    alive = glIsTexture(texture.id);
+    UnloadTexture(texture);
+  });
+  Frame();
+  EXPECT_EQ(releases, 0);
+  CloseWindow();
+  EXPECT_EQ(releases, 1);
+  EXPECT_TRUE(alive);
+  InitWindow(200, 100, "rl release");
+  CloseWindow();
+  EXPECT_EQ(releases, 1);
+}
 
 // The first span runs from the window's opening, the wait included; the pacing makes no frame
 // shorter than the target.
