@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "descriptor.h"
@@ -34,20 +34,6 @@ std::string FinalTarget(std::string path) {
   return path;
 }
 
-// The permission bits of the file that `target` replaces, which must itself open for writing (a
-// rename alone would replace a read-only file) and be a regular file (a rename would put a file in
-// the place of a device); nothing when there is no such file.
-std::optional<mode_t> ReplacedMode(const std::string &target) {
-  const FileDescriptor old{open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (old.fd < 0) {
-    if (errno != ENOENT) FailWriting();
-    return std::nullopt;
-  }
-  struct stat status;
-  if (fstat(old.fd, &status) != 0 || !S_ISREG(status.st_mode)) FailWriting();
-  return status.st_mode & 07777;
-}
-
 // A new file beside `target`, created exclusively with 0666 less the umask, as a plain create gives;
 // its name goes to `name`. A name left behind by an earlier process is passed over.
 int CreateBeside(const std::string &target, std::string &name) {
@@ -63,6 +49,43 @@ std::string FolderOf(const std::string &path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+enum class Outcome { Replaced, FolderRefused, Failed };
+
+// Writes `bytes` to a new file beside `target` and renames it over `target`, so that a failure or a
+// crash leaves the old file whole. The new file takes the replaced file's permission bits (`old`,
+// nullptr when there is none). FolderRefused: the folder takes no new file here, or lets no new file
+// replace this one (the sticky bit of a shared folder and a file of somebody else); nothing is left.
+Outcome ReplaceByRename(const std::string &target, std::string_view bytes, const struct stat *old) {
+  std::string temporary;
+  FileDescriptor file{CreateBeside(target, temporary)};
+  if (file.fd < 0) return errno == EACCES || errno == EPERM ? Outcome::FolderRefused : Outcome::Failed;
+  // A failed close can mean that the bytes never reached the disk.
+  const bool written = (!old || fchmod(file.fd, old->st_mode & 07777) == 0) && WriteAll(file.fd, bytes) &&
+                       fsync(file.fd) == 0 && close(std::exchange(file.fd, -1)) == 0;
+  if (written && rename(temporary.c_str(), target.c_str()) == 0) {
+    // The rename itself lasts only once the folder that holds it is on the disk too.
+    const FileDescriptor folder{open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    return folder.fd >= 0 && fsync(folder.fd) == 0 ? Outcome::Replaced : Outcome::Failed;
+  }
+  const bool refused = written && errno == EPERM;
+  unlink(temporary.c_str());
+  return refused ? Outcome::FolderRefused : Outcome::Failed;
+}
+
+// Writes `bytes` over the file open as `fd` (offset 0, `oldSize` bytes long), which stays the same
+// file with its owner, mode and links. The space for the new length is taken first, so that a full
+// disk, a quota or a file-size limit fails before any old byte changes (a file system that cannot
+// reserve goes on without); the bytes go in one write from the start; the file is cut to the new
+// length only after that, so a shorter text never leaves the old one cut off.
+bool WriteInPlace(int fd, off_t oldSize, std::string_view bytes) {
+  const off_t size = static_cast<off_t>(bytes.size());
+  if (size > 0 && fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP) {
+    (void)!ftruncate(fd, oldSize);  // a reservation that failed half-way may have grown the file
+    return false;
+  }
+  return WriteAll(fd, bytes) && ftruncate(fd, size) == 0 && fsync(fd) == 0;
 }
 
 }  // namespace
@@ -89,21 +112,17 @@ std::u16string ReadTextFile(std::u16string_view path) {
 
 void WriteTextFile(std::u16string_view path, std::u16string_view text) {
   const std::string target = FinalTarget(EncodeName(path));
-  const std::optional<mode_t> oldMode = ReplacedMode(target);
-  std::string temporary;
-  FileDescriptor file{CreateBeside(target, temporary)};
-  if (file.fd < 0) FailWriting();
-  // The old file stays whole until the rename; a failed close can mean that the bytes never reached
-  // the disk.
-  const bool replaced = (!oldMode || fchmod(file.fd, *oldMode) == 0) &&
-                        WriteAll(file.fd, TextToBytes(text)) && fsync(file.fd) == 0 &&
-                        close(std::exchange(file.fd, -1)) == 0 &&
-                        rename(temporary.c_str(), target.c_str()) == 0;
-  if (!replaced) {
-    unlink(temporary.c_str());
-    FailWriting();
-  }
-  // The rename itself lasts only once the folder that holds it is on the disk too.
-  const FileDescriptor folder{open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folder.fd < 0 || fsync(folder.fd) != 0) FailWriting();
+  const std::string bytes = TextToBytes(text);
+  // The file replaced must itself open for writing (a rename alone would replace a read-only file)
+  // and be a regular file (a rename would put a file in the place of a device).
+  const FileDescriptor old{open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)};
+  const bool exists = old.fd >= 0;
+  if (!exists && errno != ENOENT) FailWriting();
+  struct stat status;
+  if (exists && (fstat(old.fd, &status) != 0 || !S_ISREG(status.st_mode))) FailWriting();
+  const Outcome outcome = ReplaceByRename(target, bytes, exists ? &status : nullptr);
+  if (outcome == Outcome::Replaced) return;
+  // A folder that refuses the new file leaves a file that the user may write to take the text itself.
+  if (outcome == Outcome::FolderRefused && exists && WriteInPlace(old.fd, status.st_size, bytes)) return;
+  FailWriting();
 }

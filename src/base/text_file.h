@@ -10,9 +10,17 @@
 std::u16string ReadTextFile(std::u16string_view path);
 
 // Creates the file or replaces its whole content: each character as one byte, the low 8 bits of
-// its code, no byte-order mark. The text goes to a new file beside it, which is flushed to the disk
-// and renamed over it, so a failure or a crash leaves the old file whole; the new file keeps the old
-// one's permission bits (without one: 0666 less the umask). Through a symbolic link the link's target
-// is replaced. A file that cannot be opened for writing, or a text that cannot be written, is the
-// failure "Error writing to stream", and the new file is removed.
+// its code, no byte-order mark. Through a symbolic link the link's target is written; the link stays.
+// - Where the folder allows it, the text goes to a new file beside the old one, which is flushed to
+//   the disk and renamed over it: a failure or a crash leaves the old file whole. The new file keeps
+//   the old one's permission bits (without one: 0666 less the umask); other hard links to the old
+//   file keep the old text.
+// - Where the folder takes no new file (no write permission) or lets none replace the old one (a
+//   sticky folder and a file of somebody else), the old file, which must open for writing, takes the
+//   text itself: the same file, with its owner, mode and hard links, cut to the new length and
+//   flushed to the disk. Space for the new length is taken before any byte changes, so a full disk,
+//   a quota or a file-size limit leaves the old text whole; only a crash or an I/O error during the
+//   write itself can leave old and new bytes mixed.
+// A file that does not open for writing, a folder that takes no new file where there is no old one,
+// or a text that cannot be written is the failure "Error writing to stream"; no new file is left.
 void WriteTextFile(std::u16string_view path, std::u16string_view text);

@@ -2,6 +2,7 @@
 // test's own: driven by xdotool, looked at through screenshots, judged by the settings file it leaves.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,63 @@ TEST_F(SettingsWindow, DoneSavesInAProgramFolderWhoseNameIsNoUtf8) {
   // The program and the settings file: no temporary file is left.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / name), fs::directory_iterator()), 2);
 }
+
+// A program folder that the user may not write, as an install for every user of a system gives:
+// "Done" saves into a settings file that the user may write, which stays the same file with the same
+// owner, and fails where the file is read-only or there is none.
+struct ClosedFolderCase {
+  const char *name;
+  int mode;  // of the settings file; 0: none
+  int exitCode;
+};
+void PrintTo(const ClosedFolderCase &c, std::ostream *out) { *out << c.name; }
+
+class DoneInAClosedProgramFolder : public SettingsWindow,
+                                   public ::testing::WithParamInterface<ClosedFolderCase> {};
+
+TEST_P(DoneInAClosedProgramFolder, SavesOnlyIntoAWritableFile) {
+  const ClosedFolderCase &c = GetParam();
+  const std::string old = "30\n5\n2\n/elsewhere/";
+  if (c.mode) {
+    folder_.Write(kSettingsFile, old);
+    fs::permissions(folder_ / kSettingsFile, fs::perms(c.mode));
+  }
+  fs::permissions(folder_.dir(), fs::perms(0555));
+  for (fs::path up = folder_.dir().parent_path(); up != up.root_path(); up = up.parent_path()) {
+    ASSERT_NE(fs::status(up).permissions() & fs::perms::others_exec, fs::perms::none)
+        << up << " keeps nobody from the program folder";
+  }
+  struct stat before {};
+  if (c.mode) {
+    ASSERT_EQ(stat((folder_ / kSettingsFile).c_str(), &before), 0);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(Open({.asNobody = true}));
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), c.exitCode);
+  if (c.exitCode == 0) {
+    EXPECT_EQ(Saved(), "30\n5\n2\n" + ShaderFolder());
+    struct stat after {};
+    ASSERT_EQ(stat((folder_ / kSettingsFile).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+  } else {
+    EXPECT_EQ(program_->Stderr(), "Error writing to stream");
+    if (c.mode) {
+      EXPECT_EQ(Saved(), old);
+    } else {
+      EXPECT_FALSE(folder_.Exists(kSettingsFile));
+    }
+  }
+  const auto entries = std::distance(fs::directory_iterator(folder_.dir()), fs::directory_iterator());
+  EXPECT_EQ(entries, c.mode ? 2 : 1);  // the program and its settings file, if any
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DoneInAClosedProgramFolder,
+                         ::testing::Values(ClosedFolderCase{"WritableFile", 0666, 0},
+                                           ClosedFolderCase{"ReadOnlyFile", 0444, 255},
+                                           ClosedFolderCase{"NoFile", 0, 255}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWindow, DraggingTheSlidersChangesTheStoredValues) {
   ASSERT_NO_FATAL_FAILURE(Open());

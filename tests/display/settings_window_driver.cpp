@@ -43,7 +43,7 @@ void SettingsWindowDriver::Open(const Start &start) {
   env.insert(env.end(), start.env.begin(), start.env.end());
   program_ = std::make_unique<support::Child>(
       std::vector<std::string>{start.program.empty() ? folder_.program().string() : start.program.string()},
-      support::ChildOptions{.cwd = "/", .env = env});
+      support::ChildOptions{.cwd = "/", .env = env, .asNobody = start.asNobody});
   window_ = support::WaitForWindow(server_.display(), "Lumora Settings");
   ASSERT_NE(window_, 0u) << program_->Stdout();
   geometry_ = support::WindowGeometry(server_.display(), window_);

@@ -59,6 +59,7 @@ std::string PathWithStandInZenity();
 struct Start {
   std::vector<std::string> env;  // added to the X server's
   std::filesystem::path program;  // empty: the copy in the test's program folder
+  bool asNobody = false;          // the program runs as nobody (support::ChildOptions)
   // Where the pointer rests meanwhile, in screen pixels; by default outside the window, where a move
   // to where it already is would be no movement.
   support::Point pointer{0, 0};

@@ -87,6 +87,9 @@ Child::Child(const std::vector<std::string> &argv, const ChildOptions &options) 
   if (options.addressSpaceKb > 0)
     args.insert(args.begin(), {"/bin/sh", "-c", "ulimit -v " + std::to_string(options.addressSpaceKb) +
                                                     " && exec \"$@\"", "sh"});
+  // Nor any user: setpriv changes it and then becomes the program, which keeps the child's pid.
+  if (options.asNobody && geteuid() == 0)
+    args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
   std::vector<std::string> env = MergedEnvironment(options.env);
   const int spawned = posix_spawnp(&pid_, args.at(0).c_str(), &actions, &attributes,
                                    PointersTo(args).data(), PointersTo(env).data());

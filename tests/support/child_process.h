@@ -23,6 +23,9 @@ struct ChildOptions {
   bool closeStdout = false;      // start the child with standard output closed
   std::string stdoutFile;        // non-empty: standard output goes to this file instead of a pipe
   long addressSpaceKb = 0;       // non-zero: the child runs with at most this much address space
+  // Where the test runs as root, whom no permission bits stop: the child runs as the user and group
+  // nobody (65534), without supplementary groups. Its program must then be reachable for nobody.
+  bool asNobody = false;
 };
 
 // A running child. The destructor kills a child that still runs and reaps it.

@@ -153,18 +153,21 @@ TEST(TextFileDeathTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(Names(folder.dir()), (std::vector<std::string>{"a.txt"}));
 }
 
-// A read-only file is not replaced although its folder would allow the rename; a folder without
-// write permission gets no file.
+// A read-only file is not replaced, whether or not its folder would allow the rename; a folder
+// without write permission gets no file.
 TEST(TextFileDeathTest, AReadOnlyFileOrFolderChangesNothing) {
   TempFolder folder;
   folder.MakeFolder("open");
   folder.Write("open/a.txt", "old");
   fs::permissions(folder / "open/a.txt", fs::perms(0444));
   fs::permissions(folder / "open", fs::perms(0777));
+  folder.Write("closed-with-file/a.txt", "old");
+  fs::permissions(folder / "closed-with-file/a.txt", fs::perms(0444));
+  fs::permissions(folder / "closed-with-file", fs::perms(0555));
   folder.MakeFolder("closed");
   fs::permissions(folder / "closed", fs::perms(0555));
   fs::permissions(folder.dir(), fs::perms(0755));
-  for (const char *name : {"open/a.txt", "closed/a.txt"}) {
+  for (const char *name : {"open/a.txt", "closed-with-file/a.txt", "closed/a.txt"}) {
     EXPECT_EXIT(
         {
           BecomeUnprivileged();
@@ -173,7 +176,82 @@ TEST(TextFileDeathTest, AReadOnlyFileOrFolderChangesNothing) {
         testing::ExitedWithCode(255), "^Error writing to stream$")
         << name;
   }
-  EXPECT_EQ(folder.Read("open/a.txt"), "old");
+  for (const char *name : {"open/a.txt", "closed-with-file/a.txt"})
+    EXPECT_EQ(folder.Read(name), "old") << name;
   EXPECT_EQ(Names(folder / "open"), (std::vector<std::string>{"a.txt"}));
+  EXPECT_EQ(Names(folder / "closed-with-file"), (std::vector<std::string>{"a.txt"}));
   EXPECT_TRUE(Names(folder / "closed").empty());
+}
+
+namespace {
+
+// A folder that takes no new file beside a file that the user may write, with a hard link to that
+// file from outside: the folder's write permission withheld, or the sticky bit of a shared folder
+// such as /tmp, which lets others add files but not replace the file of its owner. Only root can
+// give the second one a file of somebody else.
+struct RefusingFolder {
+  const char *name;
+  fs::perms mode;
+};
+constexpr RefusingFolder kRefusingFolders[] = {{"closed", fs::perms(0555)}, {"sticky", fs::perms(01777)}};
+
+void MakeRefusingFolder(const TempFolder &folder, const RefusingFolder &refusing, std::string_view content) {
+  const std::string file = std::string(refusing.name) + "/a.txt";
+  folder.Write(file, content);
+  fs::permissions(folder / file, fs::perms(0666));
+  fs::create_hard_link(folder / file, folder / (std::string(refusing.name) + "-link"));
+  fs::permissions(folder / refusing.name, refusing.mode);
+  fs::permissions(folder.dir(), fs::perms(0755));
+}
+
+}  // namespace
+
+// The file takes the text itself: the same file, with its owner, mode and links, cut to the new
+// length whether the text is longer or shorter than the old one, and no other file appears.
+TEST(TextFileDeathTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  const std::string longer = "a new content, longer than the old one";
+  for (const RefusingFolder &refusing : kRefusingFolders) {
+    if (refusing.name == std::string_view("sticky") && geteuid() != 0) continue;
+    for (const std::string &text : {longer, std::string("short"), std::string()}) {
+      SCOPED_TRACE(testing::Message() << refusing.name << ", " << text.size() << " bytes");
+      TempFolder folder;
+      MakeRefusingFolder(folder, refusing, "the old content of the file");
+      const std::string file = std::string(refusing.name) + "/a.txt";
+      struct stat before;
+      ASSERT_EQ(stat((folder / file).c_str(), &before), 0);
+      EXPECT_EXIT(
+          {
+            BecomeUnprivileged();
+            WriteTextFile(folder.Text(file), Utf8ToUtf16(text));
+            _exit(0);
+          },
+          testing::ExitedWithCode(0), "");
+      struct stat after;
+      ASSERT_EQ(stat((folder / file).c_str(), &after), 0);
+      EXPECT_EQ(folder.Read(file), text);
+      EXPECT_EQ(folder.Read(std::string(refusing.name) + "-link"), text);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_nlink, 2u);
+      EXPECT_EQ(Names(folder / refusing.name), (std::vector<std::string>{"a.txt"}));
+    }
+  }
+}
+
+// The space for a longer text is taken before any old byte changes: a file-size limit that a partial
+// write would reach leaves the old file as it was, length and all.
+TEST(TextFileDeathTest, AnInPlaceWriteThatDoesNotFitLeavesTheOldFileWhole) {
+  TempFolder folder;
+  MakeRefusingFolder(folder, kRefusingFolders[0], "the old content");
+  EXPECT_EXIT(
+      {
+        BecomeUnprivileged();
+        LimitFileSize(32);  // room for the message, which the death test catches in a file
+        WriteTextFile(folder.Text("closed/a.txt"), std::u16string(100, u'n'));
+      },
+      testing::ExitedWithCode(255), "^Error writing to stream$");
+  EXPECT_EQ(folder.Read("closed/a.txt"), "the old content");
+  EXPECT_EQ(Names(folder / "closed"), (std::vector<std::string>{"a.txt"}));
 }
