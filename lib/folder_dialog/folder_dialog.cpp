@@ -1,6 +1,7 @@
 #include "folder_dialog.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,9 +55,30 @@ std::string FindProgram(const std::string &name) {
   return {};
 }
 
+// Appends to `text` what `fd` (non-blocking) holds now, at most `limit` bytes, so that a steady
+// writer cannot keep the caller here. False once the output has ended or cannot be read.
+bool Drain(int fd, size_t limit, std::string &text) {
+  char block[4096];
+  for (size_t taken = 0; taken < limit;) {
+    const ssize_t n = read(fd, block, std::min(sizeof block, limit - taken));
+    if (n > 0) {
+      text.append(block, static_cast<size_t>(n));
+      taken += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return n < 0 && errno == EAGAIN;
+    }
+  }
+  return true;
+}
+
+// The most that the pipe holds unread (never less than PIPE_BUF).
+size_t PipeCapacity(int fd) { return static_cast<size_t>(std::max(fcntl(fd, F_GETPIPE_SZ), PIPE_BUF)); }
+
 // Starts argv[0], found on PATH, without a shell, standard input and standard error on /dev/null
 // (GTK's warnings are not the program's messages) and standard output into a pipe; collects the
-// output and waits for the end, processing the held window's events all the while.
+// output until the program ends, processing the held window's events all the while.
 Output Run(const std::vector<std::string> &args) {
   Output result;
   const std::string program = FindProgram(args[0]);
@@ -81,26 +103,25 @@ Output Run(const std::vector<std::string> &args) {
     return result;
   }
 
-  pollfd output = {pipeFds[0], POLLIN, 0};
-  char block[4096];
-  for (;;) {
-    rl::PollEventsHeld();
-    if (poll(&output, 1, kEventPeriodMs) <= 0) continue;
-    const ssize_t n = read(pipeFds[0], block, sizeof block);
-    if (n > 0) {
-      result.out.append(block, static_cast<size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  close(pipeFds[0]);
-
+  // Non-blocking on our side only: zenity writes to a blocking pipe as to any standard output.
+  const int out = pipeFds[0];
+  fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+  const size_t capacity = PipeCapacity(out);
+  pollfd output = {out, POLLIN, 0};
   int status;
   pid_t ended;
-  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 || (ended < 0 && errno == EINTR)) {
+  // The answer is read as it comes, so that a long one cannot fill the pipe and stop zenity. The wait
+  // ends when zenity does, not at the end of its output: a helper that it started may hold that open.
+  for (;;) {
     rl::PollEventsHeld();
-    poll(nullptr, 0, kEventPeriodMs);
+    ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid || (ended < 0 && errno != EINTR)) break;
+    if (poll(&output, 1, kEventPeriodMs) > 0 && !Drain(out, capacity, result.out)) output.fd = -1;
   }
+  // All that zenity wrote before it ended is in the pipe, which holds no more than its capacity.
+  if (output.fd >= 0) Drain(out, capacity, result.out);
+  close(out);
+
   // What reached the window since the last round came while the chooser was open: dropped too.
   rl::PollEventsHeld();
   if (ended < 0) return result;

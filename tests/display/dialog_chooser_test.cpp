@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui.h"
+#include "named_process.h"
 #include "settings_window_driver.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +29,14 @@ class ChooserOpen : public SettingsWindowDriver {
  protected:
   void SetUp() override { folder_.MakeFolder("picked"); }
 
-  void Open(bool standIn = true) {
+  // `more` adds to the stand-in's environment.
+  void Open(bool standIn = true, const std::vector<std::string> &more = {}) {
     std::vector<std::string> env;
-    if (standIn)
+    if (standIn) {
       env = {PathWithStandInZenity(), "STANDIN_ARGS=" + args_.string(), "STANDIN_HOLD=" + hold_.string(),
              "STANDIN_ANSWER=" + Answer() + "\n"};
+      env.insert(env.end(), more.begin(), more.end());
+    }
     // The first frame: the help label is blank while the pointer is off the window.
     ASSERT_NO_FATAL_FAILURE(
         SettingsWindowDriver::Open({.env = env, .firstFrame = kHelpLabel, .shows = Blank}));
@@ -141,6 +145,20 @@ TEST_F(ChooserOpen, ACloseRequestWhileItIsOpenClosesTheWindowOnceItReturns) {
   std::ofstream(hold_.string()) << "";
   EXPECT_EQ(End(), 0);
   EXPECT_FALSE(folder_.Exists(kSettingsFile));
+}
+
+// A helper that the chooser leaves running with its standard output open does not hold the window:
+// the answer reaches the folder text and "Done" stores it while the helper still runs.
+TEST_F(ChooserOpen, AHelperThatOutlivesTheChooserDoesNotHoldTheWindow) {
+  const fs::path helperFile = folder_ / "helper";
+  const support::NamedProcess helper(helperFile);
+  ASSERT_NO_FATAL_FAILURE(Open(true, {"STANDIN_BACKGROUND=" + helperFile.string()}));
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
+  ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(kSettingsFile), kDefaults + Answer());
+  EXPECT_TRUE(helper.Exists());
 }
 
 // The real zenity takes the window as its parent; Return chooses the default folder.

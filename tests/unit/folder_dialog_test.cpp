@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "named_process.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ class FolderDialog : public ::testing::Test {
     unsetenv("STANDIN_ARGS");
     unsetenv("STANDIN_ANSWER");
     unsetenv("STANDIN_EXIT");
+    unsetenv("STANDIN_BACKGROUND");
   }
   static void UsePath(const std::string &path) { setenv("PATH", path.c_str(), 1); }
   static void Answer(const std::string &out, int exitCode) {
@@ -119,6 +121,22 @@ TEST_F(FolderDialog, AnswersAnExistingFolderAndNullOtherwise) {
     Answer(c.out, c.exitCode);
     EXPECT_EQ(Choose(), c.expected);
   }
+}
+
+// A helper that zenity leaves running with its standard output does not hold the answer back: it comes
+// when zenity ends, while the helper still runs.
+TEST_F(FolderDialog, AnswersWhenZenityEndsThoughAHelperKeepsItsOutputOpen) {
+  const support::NamedProcess helper(dir_ / "helper");
+  setenv("STANDIN_BACKGROUND", (dir_ / "helper").c_str(), 1);
+  Answer(dir_.string() + "\n", 0);
+  EXPECT_EQ(Choose(), dir_.string());
+  EXPECT_TRUE(helper.Exists());
+}
+
+// More than the pipe holds: read while zenity writes it, or zenity would wait on the full pipe for ever.
+TEST_F(FolderDialog, AnAnswerLongerThanThePipeIsReadWhileZenityWrites) {
+  Answer(std::string(100000, 'x') + "\n", 0);
+  EXPECT_FALSE(Choose());
 }
 
 TEST_F(FolderDialog, ChooserWarningsStayOffStandardError) {
