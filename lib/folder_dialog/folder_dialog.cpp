@@ -77,24 +77,17 @@ bool Drain(int fd, size_t limit, std::string &text) {
 // The most that the pipe holds unread (never less than PIPE_BUF).
 size_t PipeCapacity(int fd) { return static_cast<size_t>(std::max(fcntl(fd, F_GETPIPE_SZ), PIPE_BUF)); }
 
-// Starts argv[0], found on PATH, without a shell, standard input and standard error on /dev/null
-// (GTK's warnings are not the program's messages) and standard output into a pipe; collects the
-// output until the program ends, processing the held window's events all the while.
-Output Run(const std::vector<std::string> &args) {
-  Output result;
-  const std::string program = FindProgram(args[0]);
-  if (program.empty()) return result;
+// Starts `program` with `args` without a shell: standard input and standard error on /dev/null (GTK's
+// warnings are not the program's messages), standard output on `outFd`. Its id, or -1.
+pid_t Spawn(const std::string &program, const std::vector<std::string> &args, int outFd) {
   std::vector<char *> argv;
   for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
   argv.push_back(nullptr);
-
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) return result;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   // A clean signal state, whatever ours is: nothing blocked (we block the close signals while no
   // window is open) and every catchable signal at its default, since an ignored one survives exec.
   // The program ignores none of its own, so anything ignored was left by whoever started us (nohup's
@@ -111,11 +104,23 @@ Output Run(const std::vector<std::string> &args) {
   posix_spawnattr_setsigdefault(&attributes, &catchable);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  const int spawnError = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+// Starts argv[0], found on PATH, with its standard output into a pipe; collects the output until the
+// program ends, processing the held window's events all the while.
+Output Run(const std::vector<std::string> &args) {
+  Output result;
+  const std::string program = FindProgram(args[0]);
+  if (program.empty()) return result;
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return result;
+  const pid_t pid = Spawn(program, args, pipeFds[1]);
   close(pipeFds[1]);
-  if (spawnError != 0) {
+  if (pid < 0) {
     close(pipeFds[0]);
     return result;
   }
