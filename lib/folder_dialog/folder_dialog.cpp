@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,9 @@ namespace {
 
 // While the chooser is open the settings window's events are processed this often.
 constexpr int kEventPeriodMs = 20;
+// How long zenity may take to end after SIGTERM before SIGKILL ends it, and how often we look.
+constexpr auto kEndGrace = std::chrono::milliseconds(200);
+constexpr int kEndPeriodMs = 5;
 
 std::string chosen;  // the last answer; the caller reads it until the next call
 
@@ -76,6 +80,31 @@ bool Drain(int fd, size_t limit, std::string &text) {
 
 // The most that the pipe holds unread (never less than PIPE_BUF).
 size_t PipeCapacity(int fd) { return static_cast<size_t>(std::max(fcntl(fd, F_GETPIPE_SZ), PIPE_BUF)); }
+
+// Reaps the child if it has ended, without waiting: its id then (with `status`), 0 while it runs, -1
+// when it is no child of ours to wait for.
+pid_t Reap(pid_t pid, int &status) {
+  pid_t ended;
+  while ((ended = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  return ended;
+}
+
+// Ends the child and reaps it: SIGTERM, and SIGKILL if it has not ended within the grace.
+void EndChild(pid_t pid) {
+  kill(pid, SIGTERM);
+  const auto giveUp = std::chrono::steady_clock::now() + kEndGrace;
+  int status;
+  while (Reap(pid, status) == 0) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return;
+    }
+    poll(nullptr, 0, kEndPeriodMs);
+  }
+}
 
 // Starts `program` with `args` without a shell: standard input and standard error on /dev/null (GTK's
 // warnings are not the program's messages), standard output on `outFd`. Its id, or -1.
@@ -134,10 +163,13 @@ Output Run(const std::vector<std::string> &args) {
   pid_t ended;
   // The answer is read as it comes, so that a long one cannot fill the pipe and stop zenity. The wait
   // ends when zenity does, not at the end of its output: a helper that it started may hold that open.
-  for (;;) {
-    rl::PollEventsHeld();
-    ended = waitpid(pid, &status, WNOHANG);
-    if (ended == pid || (ended < 0 && errno != EINTR)) break;
+  while ((ended = Reap(pid, status)) == 0) {
+    if (rl::PollEventsHeld()) {
+      // The system is ending the program: the chooser ends with it, as a cancel.
+      EndChild(pid);
+      close(out);
+      return result;
+    }
     if (poll(&output, 1, kEventPeriodMs) > 0 && !Drain(out, capacity, result.out)) output.fd = -1;
   }
   // All that zenity wrote before it ended is in the pipe, which holds no more than its capacity.
