@@ -4,6 +4,7 @@
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
 
+#include "close_signals.h"
 #include "input.h"
 #include "window.h"
 
@@ -11,8 +12,10 @@ namespace rl {
 
 unsigned long ModalOwnerId() { return MainWindow() ? glfwGetX11Window(MainWindow()) : 0; }
 
-void PollEventsHeld() {
-  if (MainWindow()) InputPollHeld();
+bool PollEventsHeld() {
+  if (!MainWindow()) return false;
+  InputPollHeld();
+  return CloseSignalReceived();
 }
 
 }  // namespace rl

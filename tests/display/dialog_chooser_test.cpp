@@ -1,7 +1,10 @@
 // The settings window of the built program while its folder chooser is open: the chooser holds the
 // window, which still answers the window manager and follows the pointer but takes no input.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "gui.h"
+#include "named_process.h"
 #include "settings_window_driver.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +32,14 @@ class ChooserOpen : public SettingsWindowDriver {
  protected:
   void SetUp() override { folder_.MakeFolder("picked"); }
 
-  void Open(bool standIn = true) {
+  // `more` adds to the stand-in's environment.
+  void Open(bool standIn = true, const std::vector<std::string> &more = {}) {
     std::vector<std::string> env;
-    if (standIn)
+    if (standIn) {
       env = {PathWithStandInZenity(), "STANDIN_ARGS=" + args_.string(), "STANDIN_HOLD=" + hold_.string(),
              "STANDIN_ANSWER=" + Answer() + "\n"};
+      env.insert(env.end(), more.begin(), more.end());
+    }
     // The first frame: the help label is blank while the pointer is off the window.
     ASSERT_NO_FATAL_FAILURE(
         SettingsWindowDriver::Open({.env = env, .firstFrame = kHelpLabel, .shows = Blank}));
@@ -142,6 +149,59 @@ TEST_F(ChooserOpen, ACloseRequestWhileItIsOpenClosesTheWindowOnceItReturns) {
   EXPECT_EQ(End(), 0);
   EXPECT_FALSE(folder_.Exists(kSettingsFile));
 }
+
+// A helper that the chooser leaves running with its standard output open does not hold the window:
+// the answer reaches the folder text and "Done" stores it while the helper still runs.
+TEST_F(ChooserOpen, AHelperThatOutlivesTheChooserDoesNotHoldTheWindow) {
+  const fs::path helperFile = folder_ / "helper";
+  const support::NamedProcess helper(helperFile);
+  ASSERT_NO_FATAL_FAILURE(Open(true, {"STANDIN_BACKGROUND=" + helperFile.string()}));
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
+  ASSERT_NO_FATAL_FAILURE(LetTheChooserAnswer());
+  ClickAt(kDoneX, kDoneY);
+  EXPECT_EQ(End(), 0);
+  EXPECT_EQ(folder_.Read(kSettingsFile), kDefaults + Answer());
+  EXPECT_TRUE(helper.Exists());
+}
+
+// The system's close signals end the chooser with the program, also a zenity that ignores SIGTERM:
+// the window closes as for any close signal, nothing is stored, and no zenity is left.
+struct CloseSignalCase {
+  const char *name;
+  int number;
+  bool zenityIgnoresTerm;
+};
+void PrintTo(const CloseSignalCase &c, std::ostream *out) { *out << c.name; }
+
+class ACloseSignalWhileTheChooserIsOpen : public ChooserOpen,
+                                          public ::testing::WithParamInterface<CloseSignalCase> {};
+
+TEST_P(ACloseSignalWhileTheChooserIsOpen, EndsTheChooserAndTheProgram) {
+  const CloseSignalCase &c = GetParam();
+  const fs::path zenityFile = folder_ / "zenity-pid";
+  const support::NamedProcess zenity(zenityFile);
+  std::vector<std::string> more = {"STANDIN_PID=" + zenityFile.string()};
+  if (c.zenityIgnoresTerm) more.push_back("STANDIN_IGNORE_TERM=1");
+  ASSERT_NO_FATAL_FAILURE(Open(true, more));
+  ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
+  ASSERT_TRUE(zenity.Exists());
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(kill(program_->pid(), c.number), 0);
+  EXPECT_EQ(End(), 0);
+  std::printf("%s: %lld ms from the signal to the program's end\n", c.name,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - sent)
+                                         .count()));
+  EXPECT_FALSE(folder_.Exists(kSettingsFile));
+  EXPECT_FALSE(zenity.Exists()) << "zenity " << zenity.pid() << " is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ACloseSignalWhileTheChooserIsOpen,
+                         ::testing::Values(CloseSignalCase{"Sigterm", SIGTERM, false},
+                                           CloseSignalCase{"Sigint", SIGINT, false},
+                                           CloseSignalCase{"Sighup", SIGHUP, false},
+                                           CloseSignalCase{"SigtermToAZenityThatIgnoresIt", SIGTERM, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The real zenity takes the window as its parent; Return chooses the default folder.
 TEST_F(ChooserOpen, TheRealChooserAttachedAnswersToo) {

@@ -1,5 +1,6 @@
 // The window while a modal window of another program holds it: events processed, input dropped.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <functional>
@@ -52,7 +53,7 @@ bool AnyInputSeen() {
 
 TEST_F(Held, WithoutAWindowThereIsNoOwnerAndNothingToPoll) {
   EXPECT_EQ(rl::ModalOwnerId(), 0u);
-  rl::PollEventsHeld();
+  EXPECT_FALSE(rl::PollEventsHeld());
   Open();
   EXPECT_EQ(rl::ModalOwnerId(), support::WaitForWindow(server.display(), "rl held"));
 }
@@ -99,6 +100,16 @@ TEST_F(Held, PingsAreAnsweredAndACloseRequestIsKept) {
   EXPECT_TRUE(answered.get());
   support::SendCloseRequest(server.display(), window);
   EXPECT_TRUE(HeldUntil([] { return WindowShouldClose(); }));
+  EXPECT_FALSE(rl::PollEventsHeld());  // the holder goes on: the person closes the window, not it
+}
+
+// The system's close signal, unlike the window manager's request, is the holder's to act on too.
+TEST_F(Held, ACloseSignalIsToldToTheHolderAndKeptForTheWindow) {
+  Open();
+  EXPECT_FALSE(rl::PollEventsHeld());
+  raise(SIGTERM);
+  EXPECT_TRUE(rl::PollEventsHeld());
+  EXPECT_TRUE(WindowShouldClose());
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "folder_dialog.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "named_process.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +33,8 @@ class FolderDialog : public ::testing::Test {
     unsetenv("STANDIN_ARGS");
     unsetenv("STANDIN_ANSWER");
     unsetenv("STANDIN_EXIT");
+    unsetenv("STANDIN_BACKGROUND");
+    unsetenv("STANDIN_STATUS");
   }
   static void UsePath(const std::string &path) { setenv("PATH", path.c_str(), 1); }
   static void Answer(const std::string &out, int exitCode) {
@@ -119,6 +125,69 @@ TEST_F(FolderDialog, AnswersAnExistingFolderAndNullOtherwise) {
     Answer(c.out, c.exitCode);
     EXPECT_EQ(Choose(), c.expected);
   }
+}
+
+// A helper that zenity leaves running with its standard output does not hold the answer back: it comes
+// when zenity ends, while the helper still runs.
+TEST_F(FolderDialog, AnswersWhenZenityEndsThoughAHelperKeepsItsOutputOpen) {
+  const support::NamedProcess helper(dir_ / "helper");
+  setenv("STANDIN_BACKGROUND", (dir_ / "helper").c_str(), 1);
+  Answer(dir_.string() + "\n", 0);
+  EXPECT_EQ(Choose(), dir_.string());
+  EXPECT_TRUE(helper.Exists());
+}
+
+// More than the pipe holds: read while zenity writes it, or zenity would wait on the full pipe for ever.
+TEST_F(FolderDialog, AnAnswerLongerThanThePipeIsReadWhileZenityWrites) {
+  Answer(std::string(100000, 'x') + "\n", 0);
+  EXPECT_FALSE(Choose());
+}
+
+// The caller's signal state at its worst for the chooser, until the end of the scope: the close signals
+// blocked, as they are while no window is open, and SIGHUP and SIGPIPE ignored, as a starter may leave
+// them.
+class CallerSignalState {
+ public:
+  CallerSignalState() {
+    sigset_t closeSignals;
+    sigemptyset(&closeSignals);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&closeSignals, number);
+    pthread_sigmask(SIG_BLOCK, &closeSignals, &mask_);
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &hangUp_);
+    sigaction(SIGPIPE, &ignore, &brokenPipe_);
+  }
+  ~CallerSignalState() {
+    sigaction(SIGPIPE, &brokenPipe_, nullptr);
+    sigaction(SIGHUP, &hangUp_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+  }
+
+ private:
+  sigset_t mask_;
+  struct sigaction hangUp_, brokenPipe_;
+};
+
+TEST_F(FolderDialog, ZenityStartsWithNoSignalBlockedOrIgnored) {
+  UsePath(std::string(SIGNAL_STATE_ZENITY_DIR) + ":" + oldPath_);
+  setenv("STANDIN_STATUS", (dir_ / "status").c_str(), 1);
+  {
+    const CallerSignalState state;
+    EXPECT_FALSE(Choose());
+  }
+  // glibc's posix_spawn itself leaves its own internal signals, the real-time ones below SIGRTMIN that
+  // no program can name, ignored in the child; glibc in zenity takes them over.
+  uint64_t internal = 0;
+  for (int number = __SIGRTMIN; number < SIGRTMIN; ++number) internal |= uint64_t{1} << (number - 1);
+  std::istringstream status(folder_.Read("status"));
+  std::string blockedName, ignoredName;
+  uint64_t blocked = ~uint64_t{0}, ignored = ~uint64_t{0};
+  status >> blockedName >> std::hex >> blocked >> ignoredName >> ignored;
+  EXPECT_EQ(blockedName, "SigBlk:");
+  EXPECT_EQ(ignoredName, "SigIgn:");
+  EXPECT_EQ(blocked, 0u) << std::hex << blocked;
+  EXPECT_EQ(ignored & ~internal, 0u) << std::hex << ignored;
 }
 
 TEST_F(FolderDialog, ChooserWarningsStayOffStandardError) {
