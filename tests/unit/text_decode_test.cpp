@@ -24,6 +24,7 @@ TEST(DecodeText, ChoosesTheEncodingByMarkOrContent) {
       {"\xED\x9F\xBF\xEE\x80\x80!", u"\uD7FF\uE000!"},  // just outside the surrogates
       // Otherwise one character per byte.
       {"caf\xC3\xA9", u"caf\u00C3\u00A9"},     // last byte not below 80 hex
+      {"\xC3\x80", u"\u00C3\u0080"},           // last byte exactly 80 hex
       {"\xC0\xAF!", u"\u00C0\u00AF!"},         // overlong
       {"\xE0\x80\xAF!", u"\u00E0\u0080\u00AF!"},  // overlong, 3 bytes
       {"\xED\xA0\x80!", u"\u00ED\u00A0\u0080!"},  // surrogate
