@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <time.h>
 
+#include <algorithm>
+
 #include "rl.h"
 
 namespace rl {
@@ -39,13 +41,17 @@ void WaitUntil(int64_t deadlineNs) {
   }
 }
 
+int64_t PacedFrameEndNs(int64_t previousEndNs, int64_t periodNs, int64_t nowNs) {
+  return periodNs > 0 ? std::max(nowNs, previousEndNs + periodNs) : nowNs;
+}
+
 void TimingStart() {
   startNs = previousEndNs = NowNs();
   frameTime = 0.0f;
 }
 
 void TimingEndFrame() {
-  if (targetPeriodNs > 0) WaitUntil(previousEndNs + targetPeriodNs);
+  WaitUntil(PacedFrameEndNs(previousEndNs, targetPeriodNs, NowNs()));
   const int64_t now = NowNs();
   frameTime = static_cast<float>(static_cast<double>(now - previousEndNs) / 1e9);
   previousEndNs = now;

@@ -5,13 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace dialogtest;
 
 constexpr support::Point kWindowAt{810, 390};  // centred on the 1920 x 1080 screen
@@ -350,9 +347,13 @@ TEST_F(SettingsWindow, ACloseSignalEndsTheWaitOfAMinimisedWindow) {
   MoveTo(kOffX, kOffY);
   ASSERT_TRUE(WaitFor(kHelpLabel, Blank));
   support::MarkMinimised(server_.display(), window_);
-  // The window has stopped drawing: a hover over a slider no longer brings its help.
+  // The window has stopped drawing: a hover over a slider no longer brings its help. Events come in
+  // order, so the first answer to a ping shows the minimised state and the hover taken; the second
+  // comes from a later round of event processing, and a frame drawn between the two, which would show
+  // the help, has been presented by then (its buffer swap is sent before that answer).
   MoveTo(100, kFpsY);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(support::AnswersPing(server_.display(), window_));
+  ASSERT_TRUE(support::AnswersPing(server_.display(), window_));
   EXPECT_TRUE(Blank(Shot(kHelpLabel)));
   ASSERT_EQ(kill(program_->pid(), SIGTERM), 0);
   EXPECT_EQ(End(), 0);

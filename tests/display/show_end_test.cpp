@@ -9,16 +9,22 @@
 using showtest::ShowFolder;
 using namespace std::chrono_literals;
 
+// The pointer sample is (160, 120), the centre of the screen, where the pointer also rests at first.
 TEST(ShowEnd, PointerMovementOrATypedCharacterEndsAtOnce) {
   support::XServer server(320, 240);
   const std::vector<std::vector<std::string>> inputs = {
-      {"mousemove_relative", "5", "3"}, {"key", "a"}, {"key", "space"}, {"type", "Q"}};
+      {"mousemove", "165", "120"},  // x alone differs from the sample
+      {"mousemove", "160", "125"},  // y alone
+      {"mousemove_relative", "5", "3"},
+      {"key", "a"},
+      {"key", "space"},
+      {"type", "Q"}};
   for (const std::vector<std::string> &input : inputs) {
     ShowFolder folder(15, 60, 4);
     const auto show = folder.StartShow(server);
     ASSERT_TRUE(show->WaitForStdout(folder.PathLine("plain.fs"), 60s)) << show->Stdout();
     ASSERT_EQ(support::Xdotool(server.display(), input), 0);
-    EXPECT_TRUE(showtest::EndedAtOnce(*show)) << input[0] << " " << input[1];
+    EXPECT_TRUE(showtest::EndedAtOnce(*show)) << testing::PrintToString(input);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 
 #include "base/utf.h"
 #include "settings/settings.h"
@@ -12,8 +14,11 @@
 #include "show/shader_pick.h"
 #include "show/show.h"
 #include "x_server.h"
+#include "x_tools.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 float UniformFloat(const char *name) {
   float value = -1;
@@ -70,5 +75,37 @@ TEST(ShowPass, TimesRunOnAcrossPicksAndEveryPassFromTheSecondPicksAgain) {
   const float nextFrameTime = GetFrameTime();
   ASSERT_TRUE(ShowPass());
   EXPECT_EQ(shaderTime, before + nextFrameTime / 4.0f);
+  ShowShutDown();
+}
+
+// A release of space with Ctrl held (which types no character) picks another shader and leaves the
+// show time counting: only the automatic change sets it back to 0.
+TEST(ShowPass, ASpaceReleasePicksAgainAndLeavesTheShowTimeAsItIs) {
+  support::XServer server(321, 240);
+  server.UseInThisProcess();
+  tSettings::fps = 0;
+  tSettings::Runtime = 60;
+  tSettings::ResDiv = 4;
+  shaderDir = Utf8ToUtf16(SHOW_FIXTURES "/timed/");
+  ShowSetUp();
+
+  // Passes until `done` holds after one, summing the frame times that each pass adds to `elapsed`.
+  float frameTimes = elapsed;
+  const auto passesUntil = [&](const std::function<bool()> &done) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      frameTimes += GetFrameTime();
+      if (!ShowPass()) return false;
+      if (done()) return true;
+    }
+    return false;
+  };
+  const unsigned int first = currentShader.id;
+  ASSERT_EQ(support::Xdotool(server.display(), {"keydown", "ctrl", "keydown", "space"}), 0);
+  ASSERT_TRUE(passesUntil([] { return IsKeyDown(KEY_SPACE); }));
+  ASSERT_EQ(support::Xdotool(server.display(), {"keyup", "space", "keyup", "ctrl"}), 0);
+  ASSERT_TRUE(passesUntil([&] { return currentShader.id != first; }));
+  EXPECT_GT(frameTimes, 0.0f);  // the second pass's frame time covers the set-up
+  EXPECT_EQ(elapsed, frameTimes);
   ShowShutDown();
 }

@@ -14,8 +14,9 @@ using namespace std::chrono_literals;
 constexpr const char *kFile = "lumorasettings.dat";
 
 TEST(SettingsFile, PrintsTheTextAsReadAndLeavesTheFileAlone) {
-  // A text beyond one write of the console, with a surrogate pair across the first cut.
-  const std::string longText = "30\n" + std::string(16380, 'x') + "\xF0\x9F\x98\x80z";
+  // Texts beyond one write of the console, with a surrogate pair across the first cut: U+1F600, and
+  // U+10FFFF, whose high surrogate is the last one.
+  const auto longText = [](const char *pair) { return "30\n" + std::string(16380, 'x') + pair + "z"; };
   // File bytes, and the text printed between "Load.." and "Here!" (UTF-8, with its own "\n").
   const std::pair<std::string, std::string> cases[] = {
       {"30\r\n5\r\n2\r\n/x/", "30\r\n5\r\n2\r\n/x/"},
@@ -26,7 +27,8 @@ TEST(SettingsFile, PrintsTheTextAsReadAndLeavesTheFileAlone) {
       {"\xFE\xFF" "\0" "3\0" "\n\x01\x41"s, "3\n\xC5\x81"},
       {"30\n5\n2\n/caf\xE9", "30\n5\n2\n/caf\xC3\xA9"},  // Latin-1
       {"", ""},
-      {longText, longText},
+      {longText("\xF0\x9F\x98\x80"), longText("\xF0\x9F\x98\x80")},
+      {longText("\xF4\x8F\xBF\xBF"), longText("\xF4\x8F\xBF\xBF")},
   };
   for (const auto &[bytes, printed] : cases) {
     ProgramFolder folder;

@@ -93,6 +93,8 @@ TEST(GuiText, Utf8ReadingTakesWellFormedSequencesAndBytesOtherwise) {
       {"\xc0\xaf", U"\u00c0\u00af"},                      // overlong
       {"\xe0\x80\xaf", U"\u00e0\u0080\u00af"},            // overlong
       {"\xed\xa0\x80", U"\u00ed\u00a0\u0080"},            // surrogate
+      {"\xed\xbf\xbf", U"\u00ed\u00bf\u00bf"},            // the last surrogate, U+DFFF
+      {"\xed\x9f\xbf\xee\x80\x80", U"\ud7ff\ue000"},      // just outside the surrogates
       {"\xf4\x90\x80\x80", U"\u00f4\u0090\u0080\u0080"},  // above U+10FFFF
       {"a\xe2\x82", U"a\u00e2\u0082"},                    // cut short at the end
       {"\xe2x\x82", U"\u00e2x\u0082"},                    // interrupted

@@ -21,11 +21,14 @@ TEST(DecodeText, ChoosesTheEncodingByMarkOrContent) {
       {"caf\xC3\xA9!", u"caf\u00E9!"},
       {"\xEF\xBF\xBD\xF0\x9F\x98\x80!", u"\uFFFD\U0001F600!"},
       {"ab\0cd"s, u"ab"},  // ends at the first zero byte
+      {"\xED\x9F\xBF\xEE\x80\x80!", u"\uD7FF\uE000!"},  // just outside the surrogates
       // Otherwise one character per byte.
       {"caf\xC3\xA9", u"caf\u00C3\u00A9"},     // last byte not below 80 hex
+      {"\xC3\x80", u"\u00C3\u0080"},           // last byte exactly 80 hex
       {"\xC0\xAF!", u"\u00C0\u00AF!"},         // overlong
       {"\xE0\x80\xAF!", u"\u00E0\u0080\u00AF!"},  // overlong, 3 bytes
       {"\xED\xA0\x80!", u"\u00ED\u00A0\u0080!"},  // surrogate
+      {"\xED\xBF\xBF!", u"\u00ED\u00BF\u00BF!"},  // the last surrogate, U+DFFF
       {"\xEF\xBF\xBE!", u"\u00EF\u00BF\u00BE!"},  // U+FFFE
       {"\xEF\xBF\xBF!", u"\u00EF\u00BF\u00BF!"},  // U+FFFF
       {"\xF4\x90\x80\x80!", u"\u00F4\u0090\u0080\u0080!"},  // above U+10FFFF

@@ -8,6 +8,9 @@ TEST(Utf8ToUtf16, DecodesAndReplacesIllFormedBytes) {
       {"\xF0\x9F\x98\x80", u"\U0001F600"},
       {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong "/"
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // surrogate code point
+      {"\xED\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},    // the last surrogate, U+DFFF
+      {"\xED\x9F\xBF", u"\uD7FF"},                // just below the surrogates
+      {"\xEE\x80\x80", u"\uE000"},                // just above them
       {"\xE2\x82x", u"\uFFFD\uFFFDx"},            // cut short
       {"\xF4\x90\x80\x80", std::u16string(4, u'\uFFFD')},  // above U+10FFFF
       {"\xEF\xBF\xBF", u"\uFFFF"},
@@ -24,10 +27,20 @@ TEST(IsUtf8, HoldsOnlyWhenEveryByteBelongsToAWellFormedSequence) {
 }
 
 TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates) {
-  EXPECT_EQ(Utf16ToUtf8(u"\u00E9\u20AC\U0001F600"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-  EXPECT_EQ(Utf16ToUtf8(std::u16string(u"\xD800" u"a")), "\xEF\xBF\xBD" "a");
-  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, u'\xDC00')), "\xEF\xBF\xBD");
-  EXPECT_EQ(Utf16ToUtf8(std::u16string(u"a\0b", 3)), std::string("a\0b", 3));
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"\u00E9\u20AC\U0001F600", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {u"\xD800\xDC00", "\xF0\x90\x80\x80"},  // the first pair, U+10000
+      {u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},  // the last pair, U+10FFFF
+      {u"\xD800" u"a", "\xEF\xBF\xBD" "a"},
+      {u"\xDC00", "\xEF\xBF\xBD"},
+      {u"\xDFFF", "\xEF\xBF\xBD"},
+      {u"\xDC00\xDC00", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a low surrogate first is no pair
+      {u"\xD800\xE000", "\xEF\xBF\xBD\xEE\x80\x80"},  // U+E000 is no low surrogate
+      {u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80"},  // just outside the surrogates
+      {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto &[text, bytes] : cases)
+    EXPECT_EQ(Utf16ToUtf8(text), bytes) << testing::PrintToString(bytes);
 }
 
 TEST(ByteText, OneCharacterPerByte) {
@@ -57,5 +70,6 @@ TEST(FileNames, DecodeReversiblyWithEachBadByteAsALoneSurrogate) {
   }
   // Console lines show an escape as U+FFFD; a lone surrogate that no name gives is U+FFFD too.
   EXPECT_EQ(Utf16ToUtf8(DecodeName("x\xFFy")), "x\xEF\xBF\xBDy");
-  EXPECT_EQ(EncodeName(std::u16string(u"\xDC7F\xD800")), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(EncodeName(std::u16string(u"\xDC7F\xDD00\xDFFF\xD800")),
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
