@@ -130,6 +130,9 @@ TEST_F(ChooserOpen, AttachesToTheWindowAnswersPingsAndFollowsThePointer) {
             (std::vector<std::string>{"--file-selection", "--directory", "--modal",
                                       "--attach=" + std::to_string(window_)}));
   MoveTo(160, kFpsY);
+  // Two answers: a frame drawn after the round that saw the pointer would be on the screen by the
+  // second one, whose answer follows that frame's swap on the same connection.
+  EXPECT_TRUE(support::AnswersPing(server_.display(), window_));
   EXPECT_TRUE(support::AnswersPing(server_.display(), window_));
   // No frame is drawn while the chooser is open; the first one after it knows where the pointer went.
   EXPECT_TRUE(Blank(Shot(kHelpLabel)));
@@ -144,6 +147,7 @@ TEST_F(ChooserOpen, ACloseRequestWhileItIsOpenClosesTheWindowOnceItReturns) {
   ASSERT_NO_FATAL_FAILURE(StartChooser(args_));
   support::SendCloseRequest(server_.display(), window_);
   EXPECT_TRUE(support::AnswersPing(server_.display(), window_));  // the request has been processed
+  EXPECT_TRUE(support::AnswersPing(server_.display(), window_));  // and a later round kept the window
   EXPECT_TRUE(program_->Running());
   std::ofstream(hold_.string()) << "";
   EXPECT_EQ(End(), 0);
