@@ -32,18 +32,26 @@ std::array<float, 3> UniformVec3(const char *name) {
   return value;
 }
 
+// The show set up on a 321 x 240 screen at ResDiv 4, unpaced, with the shaders of divisor 4.
+class ShowPasses : public ::testing::Test {
+ protected:
+  void SetUpShow(int32_t runtime) {
+    server_.UseInThisProcess();
+    tSettings::fps = 0;
+    tSettings::Runtime = runtime;
+    tSettings::ResDiv = 4;
+    shaderDir = Utf8ToUtf16(SHOW_FIXTURES "/timed/");
+    ShowSetUp();
+  }
+
+  support::XServer server_{321, 240};
+};
+
 }  // namespace
 
-// Runtime 0 with a shader of divisor 4 on a 321 x 240 screen at ResDiv 4.
-TEST(ShowPass, TimesRunOnAcrossPicksAndEveryPassFromTheSecondPicksAgain) {
-  support::XServer server(321, 240);
-  server.UseInThisProcess();
-  tSettings::fps = 0;
-  tSettings::Runtime = 0;
-  tSettings::ResDiv = 4;
-  shaderDir = Utf8ToUtf16(SHOW_FIXTURES "/timed/");
-
-  ShowSetUp();
+// Runtime 0 with a shader of divisor 4.
+TEST_F(ShowPasses, TimesRunOnAcrossPicksAndEveryPassFromTheSecondPicksAgain) {
+  SetUpShow(0);
   EXPECT_EQ(renderW, 80);
   EXPECT_EQ(renderH, 60);
   EXPECT_EQ(mouseStartX, 160);  // half the window as first opened, truncated
@@ -80,14 +88,8 @@ TEST(ShowPass, TimesRunOnAcrossPicksAndEveryPassFromTheSecondPicksAgain) {
 
 // A release of space with Ctrl held (which types no character) picks another shader and leaves the
 // show time counting: only the automatic change sets it back to 0.
-TEST(ShowPass, ASpaceReleasePicksAgainAndLeavesTheShowTimeAsItIs) {
-  support::XServer server(321, 240);
-  server.UseInThisProcess();
-  tSettings::fps = 0;
-  tSettings::Runtime = 60;
-  tSettings::ResDiv = 4;
-  shaderDir = Utf8ToUtf16(SHOW_FIXTURES "/timed/");
-  ShowSetUp();
+TEST_F(ShowPasses, ASpaceReleasePicksAgainAndLeavesTheShowTimeAsItIs) {
+  SetUpShow(60);
 
   // Passes until `done` holds after one, summing the frame times that each pass adds to `elapsed`.
   float frameTimes = elapsed;
@@ -101,9 +103,9 @@ TEST(ShowPass, ASpaceReleasePicksAgainAndLeavesTheShowTimeAsItIs) {
     return false;
   };
   const unsigned int first = currentShader.id;
-  ASSERT_EQ(support::Xdotool(server.display(), {"keydown", "ctrl", "keydown", "space"}), 0);
+  ASSERT_EQ(support::Xdotool(server_.display(), {"keydown", "ctrl", "keydown", "space"}), 0);
   ASSERT_TRUE(passesUntil([] { return IsKeyDown(KEY_SPACE); }));
-  ASSERT_EQ(support::Xdotool(server.display(), {"keyup", "space", "keyup", "ctrl"}), 0);
+  ASSERT_EQ(support::Xdotool(server_.display(), {"keyup", "space", "keyup", "ctrl"}), 0);
   ASSERT_TRUE(passesUntil([&] { return currentShader.id != first; }));
   EXPECT_GT(frameTimes, 0.0f);  // the second pass's frame time covers the set-up
   EXPECT_EQ(elapsed, frameTimes);
