@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kDefaultTimeDiv = 2.0f;
 
-// The layer draws with its default shader and deletes it itself when the window closes.
-void ReleaseReplaced(Shader replaced) {
-  if (replaced.id != 0 && replaced.id != GetShaderDefault().id) UnloadShader(replaced);
-}
-
 }  // namespace
 
 float TimeDivisor(std::u16string_view text) {
@@ -46,7 +41,7 @@ void PickShader() {
 
   const Shader replaced = currentShader;
   currentShader = LoadShader(nullptr, EncodeName(path).c_str());
-  ReleaseReplaced(replaced);
+  UnloadShader(replaced);  // which leaves the layer's default shader to the layer
 
   timeDiv = TimeDivisor(ReadTextFile(path));
 
