@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "base/builtin_files.h"
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/files.h"
 #include "base/int_parse.h"
-#include "base/process.h"
+#include "base/program_folder.h"
 #include "base/text.h"
 #include "base/text_decode.h"
 #include "base/text_file.h"

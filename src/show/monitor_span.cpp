@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/text.h"
 
 SpanMeasurement SpanOfWorkAreas(const std::vector<ScreenArea> &areas, ScreenArea current) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/failure.h"
 #include "base/int_parse.h"
 #include "base/random.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/console.h"
-#include "base/process.h"
+#include "base/console_line.h"
+#include "base/process_end.h"
 #include "settings/settings.h"
 #include "show/monitor_span.h"
 #include "show/shader_list.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "base/builtin_files.h"
-#include "base/process.h"
+#include "base/program_folder.h"
 #include "show/shader_dir.h"
 #include "temp_folder_text.h"
 
