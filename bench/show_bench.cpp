@@ -28,6 +28,7 @@
 #include "show/shader_dir.h"
 #include "show/shader_pick.h"
 #include "show/show.h"
+#include "show/show_values.h"
 
 namespace {
 

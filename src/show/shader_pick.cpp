@@ -10,8 +10,9 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/utf.h"
-#include "show/shader_list.h"
-#include "show/show.h"
+#include "rl.h"
+#include "shader_list.h"
+#include "show_values.h"
 
 namespace {
 

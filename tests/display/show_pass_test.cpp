@@ -13,6 +13,7 @@
 #include "show/shader_list.h"
 #include "show/shader_pick.h"
 #include "show/show.h"
+#include "show/show_values.h"
 #include "x_server.h"
 #include "x_tools.h"
 
