@@ -5,7 +5,7 @@
 #include "base/failure.h"
 #include "base/program_folder.h"
 #include "rl_native.h"
-#include "show/startup.h"
+#include "startup/startup.h"
 
 int main(int argc, char **argv) {
   RouteUnhandledFailures();

@@ -10,7 +10,7 @@
 #include "base/text.h"
 #include "base/text_decode.h"
 #include "base/text_file.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 
 namespace {
 

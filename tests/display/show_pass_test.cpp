@@ -9,7 +9,7 @@
 
 #include "base/utf.h"
 #include "settings/settings.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "show/shader_list.h"
 #include "show/shader_pick.h"
 #include "show/show.h"

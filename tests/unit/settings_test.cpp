@@ -6,7 +6,7 @@
 
 #include "base/builtin_files.h"
 #include "base/program_folder.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "temp_folder_text.h"
 
 namespace {

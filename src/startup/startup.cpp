@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "startup/startup.h"
 
 #include "base/arguments.h"
 #include "base/builtin_files.h"
@@ -11,7 +11,7 @@
 #include "dialog/settings_dialog.h"
 #include "rl_native.h"
 #include "settings/settings.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "show/show.h"
 
 Mode SelectMode(const std::vector<std::u16string> &arguments) {
