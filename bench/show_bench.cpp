@@ -24,10 +24,11 @@
 
 #include "base/utf.h"
 #include "settings/settings.h"
+#include "settings/shader_dir.h"
 #include "show/monitor_span.h"
-#include "show/shader_dir.h"
 #include "show/shader_pick.h"
 #include "show/show.h"
+#include "show/show_values.h"
 
 namespace {
 

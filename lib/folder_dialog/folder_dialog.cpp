@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "modal.h"
+#include "rl_native.h"
 
 extern char **environ;
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "gui_internal.h"
-#include "window_release.h"
+#include "rl_native.h"
 
 namespace {
 

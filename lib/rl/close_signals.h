@@ -1,5 +1,5 @@
-// SIGTERM, SIGINT and SIGHUP: on this platform the system's close message. While the window is open
-// they are its close request.
+// The window's part of the close signals (SIGTERM, SIGINT and SIGHUP; rl_native.h holds start-up's
+// part and the reason): while the window is open they are its close request.
 #pragma once
 
 namespace rl {

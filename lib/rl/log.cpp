@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rl.h"
+#include "write_all.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ void TraceLog(int logType, const char *text, ...) {
   }
   va_end(args);
   line += '\n';
-  for (size_t written = 0; written < line.size();) {
-    const ssize_t n = write(STDOUT_FILENO, line.data() + written, line.size() - written);
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
+  rl::WriteAll(STDOUT_FILENO, line.data(), line.size());
   // From the error level on a message ends the process; exit() still runs the at-exit routines.
   if (logType >= LOG_ERROR) std::exit(1);
 }

@@ -1,4 +1,4 @@
-#include "modal.h"
+#include "rl_native.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11

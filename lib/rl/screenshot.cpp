@@ -12,6 +12,7 @@
 
 #include "batch.h"
 #include "rl.h"
+#include "write_all.h"
 
 namespace rl {
 
@@ -53,13 +54,7 @@ struct PngFile {
 
 void WritePngBytes(void *context, void *data, int size) {
   auto &file = *static_cast<PngFile *>(context);
-  const auto *bytes = static_cast<const char *>(data);
-  for (size_t done = 0; file.written && done < static_cast<size_t>(size);) {
-    const ssize_t n = write(file.fd, bytes + done, static_cast<size_t>(size) - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) file.written = false;
-    else done += static_cast<size_t>(n);
-  }
+  file.written = file.written && WriteAll(file.fd, data, static_cast<size_t>(size));
 }
 
 }  // namespace

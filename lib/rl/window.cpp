@@ -10,9 +10,9 @@
 #include "close_signals.h"
 #include "input.h"
 #include "rl.h"
+#include "rl_native.h"
 #include "shaders.h"
 #include "timing.h"
-#include "window_release.h"
 
 namespace rl {
 

@@ -1,4 +1,4 @@
-#include "builtin_files.h"
+#include "base/builtin_files.h"
 
 #include <string>
 #include <utility>

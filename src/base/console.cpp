@@ -1,13 +1,12 @@
-#include "console.h"
+#include "base/console.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 
+#include "base/utf.h"
 #include "descriptor.h"
-#include "failure.h"
-#include "utf.h"
 
 namespace {
 
@@ -30,9 +29,5 @@ bool WriteUtf8(int fd, std::u16string_view text, std::string_view end) {
 }  // namespace
 
 bool TryConsoleLine(std::u16string_view text) { return WriteUtf8(STDOUT_FILENO, text, "\r\n"); }
-
-void ConsoleLine(std::u16string_view text) {
-  if (!TryConsoleLine(text)) Fail(u"Error writing to stream");
-}
 
 bool WriteStandardError(std::u16string_view text) { return WriteUtf8(STDERR_FILENO, text, ""); }

@@ -1,4 +1,4 @@
-#include "failure.h"
+#include "base/failure.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
-#include "console.h"
-#include "process.h"
+#include "base/console.h"
+#include "base/process_end.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "files.h"
+#include "base/files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "utf.h"
+#include "base/utf.h"
 
 PathKind WhatPathNames(std::u16string_view path) {
   struct stat status;

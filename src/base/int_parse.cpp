@@ -1,4 +1,4 @@
-#include "int_parse.h"
+#include "base/int_parse.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "text_decode.h"
+#include "base/text_decode.h"
 
-#include "utf.h"
+#include "base/utf.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "base/text_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -10,10 +10,10 @@
 #include <string_view>
 #include <utility>
 
+#include "base/failure.h"
+#include "base/text_decode.h"
+#include "base/utf.h"
 #include "descriptor.h"
-#include "failure.h"
-#include "text_decode.h"
-#include "utf.h"
 
 namespace {
 

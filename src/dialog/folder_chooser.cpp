@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/process.h"
+#include "base/program_folder.h"
 #include "base/text.h"
 #include "base/utf.h"
 #include "folder_dialog.h"

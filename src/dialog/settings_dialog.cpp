@@ -1,16 +1,16 @@
-#include "settings_dialog.h"
+#include "dialog/settings_dialog.h"
 
 #include <cstdint>
 #include <string>
 
 #include "base/clock.h"
-#include "dialog/folder_chooser.h"
-#include "dialog/in_rect.h"
-#include "dialog/runtime_slider.h"
-#include "dialog/text_box_buffer.h"
+#include "folder_chooser.h"
 #include "gui.h"
+#include "in_rect.h"
 #include "rl.h"
+#include "runtime_slider.h"
 #include "settings/settings.h"
+#include "text_box_buffer.h"
 
 namespace {
 

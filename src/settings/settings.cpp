@@ -1,16 +1,16 @@
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <vector>
 
 #include "base/builtin_files.h"
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/files.h"
 #include "base/int_parse.h"
-#include "base/process.h"
+#include "base/program_folder.h"
 #include "base/text.h"
 #include "base/text_decode.h"
 #include "base/text_file.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 
 namespace {
 

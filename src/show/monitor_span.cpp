@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/text.h"
 
-SpanMeasurement SpanOfWorkAreas(const std::vector<WorkArea> &areas, Span current) {
+SpanMeasurement SpanOfWorkAreas(const std::vector<ScreenArea> &areas, ScreenArea current) {
   if (areas.empty()) return {current, {u"No Monitors"}};
   SpanMeasurement result = {{current.x, current.y, 0, 0}, {}};
-  Span &span = result.span;
+  ScreenArea &span = result.span;
   for (size_t i = 0; i < areas.size(); ++i) {
-    const WorkArea &area = areas[i];
+    const ScreenArea &area = areas[i];
     span.x = std::min(span.x, area.x);
     span.y = std::min(span.y, area.y);
     // 32-bit addition that wraps rather than overflows.
@@ -28,7 +28,7 @@ SpanMeasurement SpanOfWorkAreas(const std::vector<WorkArea> &areas, Span current
 void MeasureMonitors() {
   int count = 0;
   GLFWmonitor **monitors = glfwGetMonitors(&count);
-  std::vector<WorkArea> areas;
+  std::vector<ScreenArea> areas;
   for (int i = 0; i < count; ++i) {
     int x = 0, y = 0, width = 0, height = 0;  // a value that the query leaves unset counts as 0
     glfwGetMonitorWorkarea(monitors[i], &x, &y, &width, &height);

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 
 bool IsShaderName(std::u16string_view name) {
   if (name == u"." || name == u"..") return false;

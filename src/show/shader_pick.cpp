@@ -3,24 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "base/console.h"
+#include "base/console_line.h"
 #include "base/failure.h"
 #include "base/int_parse.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/utf.h"
-#include "show/shader_list.h"
-#include "show/show.h"
+#include "rl.h"
+#include "shader_list.h"
+#include "show_values.h"
 
 namespace {
 
 constexpr float kDefaultTimeDiv = 2.0f;
-
-// The layer draws with its default shader and deletes it itself when the window closes.
-void ReleaseReplaced(Shader replaced) {
-  if (replaced.id != 0 && replaced.id != GetShaderDefault().id) UnloadShader(replaced);
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void PickShader() {
 
   const Shader replaced = currentShader;
   currentShader = LoadShader(nullptr, EncodeName(path).c_str());
-  ReleaseReplaced(replaced);
+  UnloadShader(replaced);  // which leaves the layer's default shader to the layer
 
   timeDiv = TimeDivisor(ReadTextFile(path));
 

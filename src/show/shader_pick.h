@@ -1,16 +1,7 @@
 // The random pick of a shader from shaderList, with its time divisor and its two uniforms.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string_view>
-
-#include "rl.h"
-
-inline Shader currentShader = {};             // the shader in use
-inline float timeDiv = 2.0f;                  // the current shader's time divisor
-inline int32_t timeLocation = -1;             // iTime in currentShader; -1 when it has none
-inline std::array<float, 3> resolution = {};  // the value last sent as iResolution
 
 // The time divisor of a shader's text: the integer between the first and the second ":" of the first
 // line that contains "timediv:" and gives 1 or more; 2 when there is none, and also when the text,

@@ -1,13 +1,14 @@
-#include "show.h"
+#include "show/show.h"
 
 #include <algorithm>
 
-#include "base/console.h"
-#include "base/process.h"
+#include "base/console_line.h"
+#include "base/process_end.h"
+#include "monitor_span.h"
 #include "settings/settings.h"
-#include "show/monitor_span.h"
-#include "show/shader_list.h"
-#include "show/shader_pick.h"
+#include "shader_list.h"
+#include "shader_pick.h"
+#include "show_values.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "modal.h"
+#include "rl_native.h"
 #include "rl_display.h"
 #include "x_tools.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "rl_display.h"
-#include "window_release.h"
+#include "rl_native.h"
 #include "x_tools.h"
 
 namespace {

@@ -9,10 +9,11 @@
 
 #include "base/utf.h"
 #include "settings/settings.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "show/shader_list.h"
 #include "show/shader_pick.h"
 #include "show/show.h"
+#include "show/show_values.h"
 #include "x_server.h"
 #include "x_tools.h"
 

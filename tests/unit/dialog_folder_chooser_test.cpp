@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/process.h"
+#include "base/program_folder.h"
 #include "base/utf.h"
 #include "dialog/folder_chooser.h"
 #include "temp_folder.h"

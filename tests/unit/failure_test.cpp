@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/console.h"
-#include "base/process.h"
+#include "base/process_end.h"
 
 namespace {
 

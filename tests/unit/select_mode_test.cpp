@@ -1,4 +1,4 @@
-#include "show/startup.h"
+#include "startup/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "base/builtin_files.h"
-#include "base/process.h"
-#include "show/shader_dir.h"
+#include "base/program_folder.h"
+#include "settings/shader_dir.h"
 #include "temp_folder_text.h"
 
 namespace {

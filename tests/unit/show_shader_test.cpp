@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "base/utf.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "show/shader_list.h"
 #include "show/shader_pick.h"
 #include "temp_folder_text.h"

@@ -17,16 +17,16 @@ std::vector<std::string> Lines(const SpanMeasurement &measured) {
 
 }  // namespace
 
-// In Span's own namespace, where the test framework looks for it.
-void PrintTo(const Span &s, std::ostream *os) {
+// In ScreenArea's own namespace, where the test framework looks for it.
+void PrintTo(const ScreenArea &s, std::ostream *os) {
   *os << s.x << "," << s.y << "," << s.width << "," << s.height;
 }
 
 TEST(MonitorSpan, FromTheWorkAreasInListOrder) {
   struct Case {
-    std::vector<WorkArea> areas;
+    std::vector<ScreenArea> areas;
     std::vector<std::string> lines;
-    Span span;
+    ScreenArea span;
   };
   const Case cases[] = {
       {{{0, 0, 1920, 1040}}, {"0 1920 1040"}, {0, 0, 1920, 1040}},
@@ -53,11 +53,11 @@ TEST(MonitorSpan, FromTheWorkAreasInListOrder) {
 }
 
 TEST(MonitorSpan, AnotherListOrderGivesTheSameSpanAndOtherLines) {
-  std::vector<WorkArea> areas = {{0, 0, 1920, 1040}, {-1280, -200, 1280, 1024}, {1920, 0, 2560, 1440}};
+  std::vector<ScreenArea> areas = {{0, 0, 1920, 1040}, {-1280, -200, 1280, 1024}, {1920, 0, 2560, 1440}};
   const SpanMeasurement first = SpanOfWorkAreas(areas, {0, 0, 0, 0});
   std::reverse(areas.begin(), areas.end());
   const SpanMeasurement reversed = SpanOfWorkAreas(areas, {0, 0, 0, 0});
-  EXPECT_EQ(first.span, (Span{-1280, -200, 5760, 1440}));
+  EXPECT_EQ(first.span, (ScreenArea{-1280, -200, 5760, 1440}));
   EXPECT_EQ(reversed.span, first.span);
   EXPECT_EQ(Lines(first), (std::vector<std::string>{"0 1920 1040", "1 3200 1040", "2 5760 1440"}));
   EXPECT_EQ(Lines(reversed), (std::vector<std::string>{"0 2560 1440", "1 3840 1440", "2 5760 1440"}));
@@ -66,7 +66,7 @@ TEST(MonitorSpan, AnotherListOrderGivesTheSameSpanAndOtherLines) {
 TEST(MonitorSpan, NoMonitorsLeaveTheSpanAsItWas) {
   const SpanMeasurement measured = SpanOfWorkAreas({}, {-5, -6, 700, 800});
   EXPECT_EQ(Lines(measured), std::vector<std::string>{"No Monitors"});
-  EXPECT_EQ(measured.span, (Span{-5, -6, 700, 800}));
+  EXPECT_EQ(measured.span, (ScreenArea{-5, -6, 700, 800}));
 }
 
 TEST(RenderSize, TheSpanDividedAndNeverBelowOne) {

@@ -206,7 +206,7 @@ void DrawTexturePro(Texture2D texture, Rectangle sourceRec, Rectangle destRec, V
 // A null vertex file takes the default vertex stage. A stage that cannot be read, is empty, or does
 // not compile or link is logged as a warning and gives the default shader.
 Shader LoadShader(const char *vsFileName, const char *fsFileName);
-void UnloadShader(Shader shader);
+void UnloadShader(Shader shader);  // leaves the default shader, which CloseWindow releases
 Shader GetShaderDefault(void);
 int GetShaderLocation(Shader shader, const char *uniformName);  // -1, with a warning, when absent
 void SetShaderValue(Shader shader, int uniformLoc, const void *value, int uniformType);

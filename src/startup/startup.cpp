@@ -1,14 +1,17 @@
-#include "startup.h"
+#include "startup/startup.h"
 
+#include "base/arguments.h"
 #include "base/builtin_files.h"
 #include "base/clock.h"
 #include "base/console.h"
-#include "base/process.h"
+#include "base/process_end.h"
+#include "base/program_folder.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "dialog/settings_dialog.h"
+#include "rl_native.h"
 #include "settings/settings.h"
-#include "show/shader_dir.h"
+#include "settings/shader_dir.h"
 #include "show/show.h"
 
 Mode SelectMode(const std::vector<std::u16string> &arguments) {
@@ -37,9 +40,9 @@ int Main() {
   AtExit(ExitHook);
   LoadSettings();
 
-  // A close request that came during start-up ends the process before any window opens; one that
-  // comes from here on waits for the window, which takes it as its own.
-  if (CloseRequestPending()) EndProcess(0);
+  // A close signal that came during start-up ends the process before any window opens; one that
+  // comes from here on waits for the window, which takes it as its own close request.
+  if (rl::CloseSignalPending()) EndProcess(0);
   switch (SelectMode(Arguments())) {
     case Mode::SettingsWindow:
       ShowSettingsDialog();

@@ -3,16 +3,6 @@
 
 #include <cstdint>
 
-#include "rl.h"
-
-inline int32_t renderW = 0;  // render texture width: screenW / ResDiv
-inline int32_t renderH = 0;  // render texture height: screenH / ResDiv
-inline RenderTexture2D renderTarget = {};
-inline float shaderTime = 0.0f;  // sent as iTime; runs on across shader changes
-inline float elapsed = 0.0f;     // show time since the last automatic change
-inline int32_t mouseStartX = 0;  // the pointer sample that every pass compares with
-inline int32_t mouseStartY = 0;
-
 // `span` / `resDiv`, where a divisor below 1 counts as 1 and a result below 1 is 1.
 int32_t RenderSize(int32_t span, int32_t resDiv);
 
