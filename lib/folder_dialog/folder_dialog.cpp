@@ -81,11 +81,11 @@ bool Drain(int fd, size_t limit, std::string &text) {
 // The most that the pipe holds unread (never less than PIPE_BUF).
 size_t PipeCapacity(int fd) { return static_cast<size_t>(std::max(fcntl(fd, F_GETPIPE_SZ), PIPE_BUF)); }
 
-// Reaps the child if it has ended, without waiting: its id then (with `status`), 0 while it runs, -1
-// when it is no child of ours to wait for.
-pid_t Reap(pid_t pid, int &status) {
+// Reaps the child once it has ended, waiting for that unless `flags` holds WNOHANG: its id then (with
+// `status`), 0 while it runs, -1 when it is no child of ours to wait for.
+pid_t Reap(pid_t pid, int &status, int flags = WNOHANG) {
   pid_t ended;
-  while ((ended = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+  while ((ended = waitpid(pid, &status, flags)) < 0 && errno == EINTR) {
   }
   return ended;
 }
@@ -98,8 +98,7 @@ void EndChild(pid_t pid) {
   while (Reap(pid, status) == 0) {
     if (std::chrono::steady_clock::now() >= giveUp) {
       kill(pid, SIGKILL);
-      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      Reap(pid, status, 0);
       return;
     }
     poll(nullptr, 0, kEndPeriodMs);
